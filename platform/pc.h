@@ -38,6 +38,8 @@ struct Regs {
 void int10(Regs& r); // video: 00h set mode, 02h cursor, 06h/07h scroll, 09h char+attr, 0Ch/0Dh dots,
                      // 0Eh teletype, 0Fh get mode, 12h BL=10h EGA information
 void int16(Regs& r); // keyboard: 00h wait for key (AH scan, AL char), 01h key ready, 02h shift byte
+                     // 01h: AX = the next key, left queued, or AX = 0 when none is ready.
+                     // 02h: AL = the byte at 0040:0017; never consumes a key.
 void int17(Regs& r); // printer 0: 00h print AL, 01h init, 02h status; AH returns the status
 
 // Real-mode memory: segment:offset addresses of a 1 MiB space. Text video memory (B800h, B000h
@@ -59,6 +61,8 @@ struct DosTime {
 DosTime dos_time();
 
 // Console records (the programs' list-directed WRITE to the screen) through the teletype writer.
+// One call is one record: the text, then a new line; a '\n' inside starts a further record and a
+// tab moves to the next multiple of 8 columns.
 void console_write(const std::string& text);
 
 // Files: the name as given; when it is not there, a case-insensitive match in the same directory.
