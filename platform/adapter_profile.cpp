@@ -1,8 +1,11 @@
 // Display adapter profiles and the answers of their ports and BIOS calls.
 #include "adapter_profile.h"
 
+#include "fonts/glyphs.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace sorvan::platform {
 
@@ -37,6 +40,11 @@ const AdapterProfile& adapter_profile_from_environment() {
     if (const AdapterProfile* p = find_adapter_profile(env)) return *p;
     std::fprintf(stderr, "SORVAN_VIDEO=%s is not a known adapter; using ega\n", env);
     return kProfiles[0];
+}
+
+void install_bios_rom(uint8_t* memory, const AdapterProfile& profile) {
+    std::memcpy(memory + kRomFont, fonts::kGlyphs8x8, 128 * 8);
+    memory[kModelByte] = profile.model_byte;
 }
 
 void ega_information(const AdapterProfile& profile, Regs& r) {

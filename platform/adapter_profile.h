@@ -30,6 +30,11 @@ const AdapterProfile* find_adapter_profile(std::string_view name);
 // The profile SORVAN_VIDEO names; unset or empty gives ega, an unknown name ega with a warning.
 const AdapterProfile& adapter_profile_from_environment();
 
+// The BIOS ROM the programs read: the 8x8 glyphs of codes 0..127 at F000:FA6Eh and the model
+// byte at F000:FFFEh. memory is the 1 MiB real-mode address space.
+constexpr uint32_t kRomFont = 0xFFA6E, kModelByte = 0xFFFFE;
+void install_bios_rom(uint8_t* memory, const AdapterProfile& profile);
+
 // BIOS video service 12h, BL = 10h: BH display type, BL memory (3: 256 KiB), CH feature bits,
 // CL switch setting; without an EGA the registers stay as they are.
 void ega_information(const AdapterProfile& profile, Regs& r);

@@ -1,6 +1,8 @@
 # The graphics side of the platform: video modes, adapter profiles, Hercules card, fonts, printer, PNG.
 find_package(PNG REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CHAFA REQUIRED IMPORTED_TARGET chafa)
 
 # Glyph tables generated from the Schumacher Clean fonts of xfonts-base at build time.
 set(SORVAN_FONT_DIR /usr/share/fonts/X11/misc)
@@ -23,15 +25,17 @@ add_library(sorvan_platform_graphics STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/hercules.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/png.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/printer.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/presenters/terminal_picture.cpp
   ${SORVAN_GLYPHS_DIR}/glyphs.cpp)
 target_include_directories(sorvan_platform_graphics
   PUBLIC ${CMAKE_SOURCE_DIR}
   PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(sorvan_platform_graphics PUBLIC PNG::PNG)
+target_link_libraries(sorvan_platform_graphics PUBLIC PNG::PNG PRIVATE PkgConfig::CHAFA)
 
 sorvan_unit_test(graphics_platform_test
   SOURCES ${CMAKE_SOURCE_DIR}/tests/platform/graphics_probe_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/platform/graphics_framebuffer_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/platform/graphics_hercules_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/platform/graphics_files_test.cpp
+          ${CMAKE_SOURCE_DIR}/tests/platform/graphics_picture_test.cpp
   LIBS sorvan_platform_graphics)

@@ -1,9 +1,12 @@
 // Adapter identification as the programs do it, against each SORVAN_VIDEO profile's answers.
 #include "platform/adapter_profile.h"
+#include "platform/fonts/glyphs.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace sorvan::platform {
 namespace {
@@ -168,6 +171,14 @@ TEST(AdapterProfile, EnvironmentChoosesTheProfile) {
     setenv("SORVAN_VIDEO", "vga", 1);
     EXPECT_EQ(adapter_profile_from_environment().name, "ega") << "unknown names fall back";
     unsetenv("SORVAN_VIDEO");
+}
+
+TEST(AdapterProfile, RomHoldsTheFontAndTheModelByte) {
+    std::vector<uint8_t> memory(1 << 20, 0);
+    install_bios_rom(memory.data(), *find_adapter_profile("cga"));
+    EXPECT_EQ(memory[0xFFFFE], 0xFE);
+    EXPECT_EQ(std::memcmp(&memory[0xFFA6E + 'A' * 8], fonts::kGlyphs8x8['A'], 8), 0);
+    EXPECT_EQ(memory[0xFFA6E + 128 * 8], 0) << "the ROM font ends after code 127";
 }
 
 TEST(AdapterProfile, EgaInformationLeavesRegistersAloneWithoutAnEga) {
