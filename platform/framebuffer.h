@@ -56,7 +56,4 @@ class Framebuffer {
     uint64_t generation_ = 0;
 };
 
-// The 16-colour palette of the colour adapters, index 0..15 to RGB.
-const uint8_t* palette_colour(int index);
-
 } // namespace sorvan::platform
