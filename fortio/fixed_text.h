@@ -51,9 +51,9 @@ template <std::size_t N> class FixedText {
 
     // Comparison over the full width: a shorter text compares as if blank-padded.
     bool operator==(const FixedText& o) const { return chars_ == o.chars_; }
-    bool operator==(std::string_view s) const {
-        return s.size() <= N ? trimmed() == trim(s) : false;
-    }
+    bool operator==(std::string_view s) const { return s.size() <= N && trimmed() == trim(s); }
+    bool operator==(const char* s) const { return *this == std::string_view(s); }
+    bool operator==(const std::string& s) const { return *this == std::string_view(s); }
 
   private:
     std::array<char, N> chars_;
