@@ -32,7 +32,6 @@ void speaker_out(Machine& m, uint16_t port, uint8_t value) {
     Speaker& s = m.speaker;
     switch (port) {
     case 0x43: // control word: a channel 2 load starts with the low byte
-        s.control = value;
         s.high_next = false;
         break;
     case 0x42:

@@ -1,8 +1,6 @@
 // Code page 437 glyph table and UTF-8 encoding.
 #include "cp437.h"
 
-#include <array>
-
 namespace sorvan::platform {
 
 namespace {

@@ -16,7 +16,7 @@ struct KeyPair {
 
 namespace scan {
 constexpr uint8_t esc = 0x01, backspace = 0x0E, tab = 0x0F, enter = 0x1C, space = 0x39;
-constexpr uint8_t f1 = 0x3B, f10 = 0x44, f11 = 0x85, f12 = 0x86;
+constexpr uint8_t f1 = 0x3B; // F1..F10 are 3Bh..44h
 constexpr uint8_t home = 0x47, up = 0x48, pgup = 0x49, left = 0x4B, right = 0x4D, end = 0x4F;
 constexpr uint8_t down = 0x50, pgdn = 0x51, ins = 0x52, del = 0x53;
 } // namespace scan

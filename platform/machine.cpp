@@ -85,7 +85,13 @@ Machine& install_machine(std::unique_ptr<Presenter> presenter) {
 }
 
 void remove_machine() {
+    if (!current()) return;
+    if (current()->presenter) current()->presenter->restore();
     current().reset();
+}
+
+bool has_machine() {
+    return current() != nullptr;
 }
 
 uint8_t peek(uint16_t seg, uint16_t off) {

@@ -44,7 +44,6 @@ using TextScreen = std::array<Cell, text_rows * text_cols>;
 // Channel 2 of the interval timer and the speaker gate (ports 42h, 43h, 61h).
 struct Speaker {
     uint16_t divisor = 0;
-    uint8_t control = 0;    // last byte written to 43h
     bool high_next = false; // 42h takes the low byte first, then the high byte
     uint8_t port61 = 0;
     bool on() const { return (port61 & 3) == 3; }
@@ -109,8 +108,9 @@ struct Machine {
 Machine& machine();
 // Installs a fresh machine with the given presenter (Session does this).
 Machine& install_machine(std::unique_ptr<Presenter> presenter);
-// Drops the current machine; the next machine() call makes a fresh one.
+// Puts the terminal back and drops the current machine; the next machine() makes a fresh one.
 void remove_machine();
+bool has_machine();
 
 inline uint32_t phys_addr(uint16_t seg, uint16_t off) {
     return (uint32_t(seg) << 4) + off;

@@ -1,6 +1,7 @@
 // Session: picks the presenter for a program run and puts the terminal back at the end.
 #include "machine.h"
 #include "presenters/headless.h"
+#include "presenters/terminal.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,14 +12,20 @@ namespace sorvan::platform {
 
 namespace {
 
+// SORVAN_DISPLAY=headless or terminal chooses; otherwise a terminal on both stdin and stdout.
 std::unique_ptr<Presenter> choose_presenter() {
-    return std::make_unique<HeadlessPresenter>(0, default_dump_dir());
+    const char* display = std::getenv("SORVAN_DISPLAY");
+    bool terminal = display && std::strcmp(display, "terminal") == 0;
+    bool headless = display && std::strcmp(display, "headless") == 0;
+    if (terminal || (!headless && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)))
+        return std::make_unique<TerminalPresenter>();
+    return std::make_unique<HeadlessPresenter>(STDIN_FILENO, default_dump_dir());
 }
 
 } // namespace
 
 void end_program(int status, const char* message) {
-    if (Presenter* p = machine().presenter.get()) p->restore();
+    if (has_machine() && machine().presenter) machine().presenter->restore();
     if (message && *message) std::fprintf(stderr, "%s\n", message);
     std::exit(status);
 }
@@ -32,7 +39,6 @@ Session::Session(const HeadlessOptions& options) {
 }
 
 Session::~Session() {
-    machine().presenter->restore();
     remove_machine();
 }
 

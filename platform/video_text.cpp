@@ -1,6 +1,8 @@
 // BIOS video service (int 10h) in the text modes, and the console writer on top of its teletype.
 #include "machine.h"
 
+#include <algorithm>
+
 namespace sorvan::platform {
 
 namespace {

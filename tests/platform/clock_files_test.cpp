@@ -132,5 +132,28 @@ TEST_F(TempDir, ProgramsAreFoundInOwnDirectoryThenAbsolutePathEntriesOnly) {
     fs::current_path(old_cwd);
 }
 
+TEST_F(TempDir, HeadlessShellGetsNoInputAndItsStatusComesBack) {
+    fs::path shell = dir / "fakeshell";
+    std::ofstream(shell) << "#!/bin/sh\ncat > \"$0.input\"\nexit 5\n";
+    fs::permissions(shell, fs::perms::owner_all);
+    const char* old = std::getenv("SHELL");
+    std::string old_shell = old ? old : "";
+    setenv("SHELL", shell.c_str(), 1);
+    // The program's stdin holds its key script; the shell must not get it.
+    int saved_stdin = dup(0), fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "\"keys\"", 6), 6);
+    close(fds[1]);
+    dup2(fds[0], 0);
+    close(fds[0]);
+    Session s(HeadlessOptions{});
+    EXPECT_EQ(run_shell(), 5);
+    dup2(saved_stdin, 0);
+    close(saved_stdin);
+    EXPECT_TRUE(fs::exists(dir / "fakeshell.input"));
+    EXPECT_EQ(fs::file_size(dir / "fakeshell.input"), 0u);
+    setenv("SHELL", old_shell.c_str(), 1);
+}
+
 } // namespace
 } // namespace sorvan::platform::test

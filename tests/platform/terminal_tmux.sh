@@ -1,0 +1,90 @@
+#!/bin/sh
+# The text demo on the terminal presenter inside tmux: drawing, keys, stand-in keys, a child
+# run, a too small window, and the terminal as it was after exit and after SIGTERM.
+set -u
+BIN=${SORVAN_BIN_DIR:?}
+sock="sorvan-text-$$"
+dir=$(mktemp -d)
+trap 'tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$dir"' EXIT
+fail() {
+    echo "FAIL: $*"
+    echo "--- screen:"
+    tmux -L "$sock" capture-pane -p -t "$pane" 2>/dev/null
+    exit 1
+}
+screen() { tmux -L "$sock" capture-pane -p -t "$pane"; }
+wait_for() { # text; polls the screen for up to 10 seconds
+    i=0
+    while [ $i -lt 200 ]; do
+        screen | grep -qF -- "$1" && return 0
+        sleep 0.05
+        i=$((i + 1))
+    done
+    fail "'$1' did not appear"
+}
+keys() { tmux -L "$sock" send-keys -t "$pane" "$@"; }
+
+# The pane runs this: marks the normal screen, records the tty modes around the run.
+cat >"$dir/pane.sh" <<EOF
+unset SORVAN_DISPLAY
+echo BEFORE-RUN
+stty -g >"$dir/stty-before"
+sh -c 'echo \$\$ >"$dir/pid"; exec "$BIN/textdemo"'
+echo "AFTER-RUN rc=\$?"
+stty -g >"$dir/stty-after"
+sleep 60
+EOF
+
+start() { # width height
+    tmux -L "$sock" -f /dev/null new-session -d -s "s$1" -x "$1" -y "$2" "sh $dir/pane.sh"
+    pane="s$1"
+}
+
+start 90 30
+wait_for "Text demo"
+wait_for "╔════════════════════╗"
+wait_for "console record two"
+screen | grep -q BEFORE-RUN && fail "the program is not on the alternate screen"
+
+keys a b
+wait_for "Typed: ab"
+keys F1
+wait_for "Last key: 3B/00"
+keys Escape
+wait_for "Last key: 01/1B"
+keys Up
+wait_for "Last key: 48/00"
+keys M-x
+wait_for "Last key: 2D/00"
+keys BSpace
+wait_for "Last key: 0E/08"
+keys F12 s
+wait_for "Shift: 03"
+keys C-u s
+wait_for "Shift: 40"
+
+keys c
+wait_for "Child here"
+keys x y Enter
+wait_for "Child status: 7"
+wait_for "Text demo"
+
+keys q
+wait_for "AFTER-RUN rc=0"
+wait_for "BEFORE-RUN"
+screen | grep -q "Text demo" && fail "the program's screen is left behind"
+cmp -s "$dir/stty-before" "$dir/stty-after" || fail "terminal modes not restored after exit"
+
+# Too small, then large enough; then SIGTERM puts the terminal back too.
+rm -f "$dir/pid" "$dir/stty-after"
+start 60 20
+wait_for "needs a terminal of at least 80 x 25"
+tmux -L "$sock" resize-window -t "$pane" -x 85 -y 26
+wait_for "Text demo"
+while [ ! -s "$dir/pid" ]; do sleep 0.05; done
+kill -TERM "$(cat "$dir/pid")"
+wait_for "AFTER-RUN rc=143"
+wait_for "BEFORE-RUN"
+while [ ! -s "$dir/stty-after" ]; do sleep 0.05; done
+cmp -s "$dir/stty-before" "$dir/stty-after" || fail "terminal modes not restored after SIGTERM"
+echo "terminal demo: ok"
