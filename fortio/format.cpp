@@ -2,6 +2,7 @@
 #include "fortio/format.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -176,9 +177,10 @@ void fraction(double a, int d, std::string& digits, int& e) {
         e = 0;
         return;
     }
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, d - 1);
-    std::string_view s(buf, std::size_t(r.ptr - buf));
+    std::string buf(std::size_t(d + 32), '\0');
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::scientific,
+                           d - 1);
+    std::string_view s(buf.data(), std::size_t(r.ptr - buf.data()));
     const std::size_t ep = s.find('e');
     digits.clear();
     for (char c : s.substr(0, ep))

@@ -38,6 +38,7 @@ TEST(Format, FloatItemsAreWrittenFromTheirOwnValue) {
     // 0.1f is 0.100000001490116...; as a double it would be 0.1000000000000000055...
     EXPECT_EQ(write("(F20.17)", {0.1f}), " 0.10000000149011612");
     EXPECT_EQ(write("(F20.17)", {0.1}), " 0.10000000000000001");
+    EXPECT_EQ(write("(E80.70)", {0.1f}).substr(0, 36), "    0.100000001490116119384765625000");
 }
 
 TEST(Format, SingleDescriptorHelpers) {
