@@ -178,8 +178,8 @@ void fraction(double a, int d, std::string& digits, int& e) {
         return;
     }
     std::string buf(std::size_t(d + 32), '\0');
-    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::scientific,
-                           d - 1);
+    auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::scientific, d - 1);
     std::string_view s(buf.data(), std::size_t(r.ptr - buf.data()));
     const std::size_t ep = s.find('e');
     digits.clear();
