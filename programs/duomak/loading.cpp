@@ -7,6 +7,7 @@
 #include "platform/pc.h"
 #include "programs/duomak/pairs.h"
 #include "programs/duomak/pcf.h"
+#include "programs/tablix/datafile.h"
 
 #include <initializer_list>
 #include <span>
@@ -16,12 +17,6 @@
 namespace sorvan::duomak {
 namespace {
 
-bool read_line(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-}
-
 bool open_data(const DuomakState& st, std::ifstream& in) {
     const auto path = platform::find_file(full_name(st.prefix.view(), st.datafile.view()));
     if (!path) return false;
@@ -29,14 +24,13 @@ bool open_data(const DuomakState& st, std::ifstream& in) {
     return in.is_open();
 }
 
-// Title, then the variable count.
-bool read_count(std::istream& in, int32_t& nvar) {
+// The variable count of a header the reader refused, to tell the user what was wrong with it.
+bool refused_count(std::ifstream& in, int32_t& n) {
+    in.clear();
+    in.seekg(0);
     std::string title;
-    int32_t n[1];
-    if (!read_line(in, title) || fortio::read_free(in, std::span(n)) != fortio::FreeStatus::ok)
-        return false;
-    nvar = n[0];
-    return true;
+    return std::getline(in, title) &&
+           fortio::read_free(in, std::span(&n, 1)) == fortio::FreeStatus::ok;
 }
 
 void box(Ui& ui, int row, int column, std::initializer_list<std::string_view> lines,
@@ -49,32 +43,26 @@ void box(Ui& ui, int row, int column, std::initializer_list<std::string_view> li
 
 } // namespace
 
-bool open_past_header(const DuomakState& st, std::ifstream& in, int32_t& nvar) {
-    if (!open_data(st, in) || !read_count(in, nvar) || nvar < 1 || nvar > MAXVARS) return false;
-    std::string line;
-    for (int32_t k = 0; k < nvar; ++k)
-        if (!read_line(in, line)) return false;
-    return true;
+bool open_past_header(const DuomakState& st, std::ifstream& in, tablix::DataHeader& header) {
+    return open_data(st, in) && tablix::read_header(in, header);
 }
 
 void DUOMAKHDR(DuomakState& st, Ui& ui, bool& error) {
     ui.write(20, 2, "Reading Header Data ", 2);
     std::ifstream in;
-    int32_t nvar = 0;
-    bool ok = open_data(st, in) && read_count(in, nvar);
-    if (ok && nvar < MINVARS) {
+    tablix::DataHeader h;
+    bool ok = open_data(st, in);
+    int32_t count = 0;
+    bool counted = false;
+    if (ok) {
+        ok = tablix::read_header(in, h);
+        counted = ok ? (count = h.nvar, true) : refused_count(in, count);
+    }
+    if (counted && count < MINVARS) {
         ui.message(20, 2, "Too few variables in file  (press any key)");
         ok = false;
-    } else if (ok && nvar > MAXVARS) {
+    } else if (counted && count > MAXVARS) {
         ui.message(20, 2, "Too many variables in file  (press any key)");
-        ok = false;
-    }
-    std::string line;
-    for (int32_t k = 0; ok && k < nvar; ++k) {
-        ok = read_line(in, line);
-        line.resize(20, ' ');
-        st.names[k] = Name(std::string_view(line).substr(0, 10));
-        st.units[k] = Name(std::string_view(line).substr(10, 10));
     }
     error = !ok;
     if (error) {
@@ -90,45 +78,38 @@ void DUOMAKHDR(DuomakState& st, Ui& ui, bool& error) {
         st.pairs.NPAIRS = 0;
         return;
     }
-    st.NVAR = nvar;
-    const std::span<const Name> names(st.names.data(), std::size_t(nvar));
+    st.NVAR = h.nvar;
+    for (int32_t k = 0; k < h.nvar; ++k) {
+        st.names[std::size_t(k)] = h.names[std::size_t(k)];
+        st.units[std::size_t(k)] = h.units[std::size_t(k)];
+    }
+    const std::span<const Name> names(st.names.data(), std::size_t(h.nvar));
     ui.load_list("XVARIABLE", names, st.xcol - 1);
     ui.load_list("YVARIABLE", names, st.ycol - 1);
     ui.redraw("XVARIABLE");
     ui.redraw("YVARIABLE");
-    ui.write(6, 61, fortio::put_int(nvar, 5), 0);
+    ui.write(6, 61, fortio::put_int(h.nvar, 5), 0);
 }
 
 void DUOMAKXY(DuomakState& st, Ui& ui, bool& error) {
     ui.write(20, 2, "Reading Coordinate Values", 2);
     st.NSAMP = 0;
     std::ifstream in;
-    int32_t nvar = 0;
+    tablix::DataHeader h;
     // The lists show the header read before; a file that has changed since is refused.
-    bool ok = open_past_header(st, in, nvar) && nvar == st.NVAR;
+    bool ok = open_past_header(st, in, h) && h.nvar == st.NVAR;
+    std::vector<float> v;
+    tablix::RecordsRead r;
+    if (ok) {
+        r = tablix::read_records(in, h.nvar, MAXSAMP, v);
+        ok = r.status == tablix::RecordsStatus::ok || r.status == tablix::RecordsStatus::too_many;
+    }
     float xmin = UNSET_LOW, ymin = UNSET_LOW, xmax = UNSET_HIGH, ymax = UNSET_HIGH;
-    std::vector<float> v(std::size_t(ok ? nvar : 0));
-    int32_t nsamp = 0;
-    while (ok) {
-        const fortio::FreeStatus s = fortio::read_free(in, std::span(v));
-        if (s == fortio::FreeStatus::end_of_file) break;
-        if (s != fortio::FreeStatus::ok) {
-            ok = false;
-            break;
-        }
-        if (nsamp == MAXSAMP) {
-            box(ui, 13, 42,
-                {" The number of records in the data ", " file exceeds the program limits.  ",
-                 " Only the maximum allowed number   ", " of coordinate values have been    ",
-                 " stored in memory, the rest will   ", " not be used ...                   "},
-                true);
-            ui.message(20, 2, "Press any key to continue ");
-            break;
-        }
-        const float x = v[std::size_t(st.xcol - 1)], y = v[std::size_t(st.ycol - 1)];
-        st.X[std::size_t(nsamp)] = x;
-        st.Y[std::size_t(nsamp)] = y;
-        ++nsamp;
+    for (int32_t k = 0; ok && k < r.nrec; ++k) {
+        const std::size_t at = std::size_t(k) * std::size_t(h.nvar);
+        const float x = v[at + std::size_t(st.xcol - 1)], y = v[at + std::size_t(st.ycol - 1)];
+        st.X[std::size_t(k)] = x;
+        st.Y[std::size_t(k)] = y;
         if (x < MISSING && y < MISSING) {
             if (x < xmin) xmin = x;
             if (y < ymin) ymin = y;
@@ -136,6 +117,15 @@ void DUOMAKXY(DuomakState& st, Ui& ui, bool& error) {
             if (y >= ymax) ymax = y;
         }
     }
+    if (ok && r.status == tablix::RecordsStatus::too_many) {
+        box(ui, 13, 42,
+            {" The number of records in the data ", " file exceeds the program limits.  ",
+             " Only the maximum allowed number   ", " of coordinate values have been    ",
+             " stored in memory, the rest will   ", " not be used ...                   "},
+            true);
+        ui.message(20, 2, "Press any key to continue ");
+    }
+    const int32_t nsamp = r.nrec;
     const float dx = xmax - xmin, dy = ymax - ymin;
     ok = ok && nsamp > 1 && (dx > 0 || dy > 0);
     error = !ok;

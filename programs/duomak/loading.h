@@ -4,6 +4,7 @@
 
 #include "programs/duomak/state.h"
 #include "programs/duomak/ui.h"
+#include "programs/tablix/datafile.h"
 
 #include <fstream>
 #include <string>
@@ -17,7 +18,7 @@ void DUOMAKHDR(DuomakState& st, Ui& ui, bool& error);
 void DUOMAKXY(DuomakState& st, Ui& ui, bool& error);
 
 // Opens the data file named by the state's prefix and data file name (a name differing only in
-// case will do) and reads past its title, variable count and variable lines.
-bool open_past_header(const DuomakState& st, std::ifstream& in, int32_t& nvar);
+// case will do) and reads its header; the stream is left at the first record.
+bool open_past_header(const DuomakState& st, std::ifstream& in, tablix::DataHeader& header);
 
 } // namespace sorvan::duomak

@@ -2,7 +2,6 @@
 #include "programs/duomak/pcf.h"
 
 #include "fortio/binary.h"
-#include "fortio/read.h"
 #include "programs/duomak/loading.h"
 
 #include <cerrno>
@@ -89,16 +88,16 @@ bool replace_file(const std::string& path, std::span<const uint8_t> bytes) {
 
 bool reread_values(const DuomakState& st, std::vector<float>& values) {
     std::ifstream in;
-    int32_t nvar = 0;
-    if (!open_past_header(st, in, nvar) || nvar != st.NVAR) return false;
-    values.assign(std::size_t(st.NVAR) * std::size_t(st.NSAMP), 0.0f);
+    tablix::DataHeader h;
+    if (!open_past_header(st, in, h) || h.nvar != st.NVAR) return false;
+    const tablix::RecordsRead r = tablix::read_records(in, h.nvar, st.NSAMP, values);
+    if (r.nrec != st.NSAMP) return false;
+    // The pairs were found from these coordinates; other ones would not fit them.
     for (int32_t k = 0; k < st.NSAMP; ++k) {
-        const std::span<float> rec(values.data() + std::size_t(k) * std::size_t(nvar),
-                                   std::size_t(nvar));
-        if (fortio::read_free(in, rec) != fortio::FreeStatus::ok) return false;
-        // The pairs were found from these coordinates; other ones would not fit them.
-        const float x = rec[std::size_t(st.xcol - 1)], y = rec[std::size_t(st.ycol - 1)];
-        if (x != st.X[std::size_t(k)] || y != st.Y[std::size_t(k)]) return false;
+        const std::size_t at = std::size_t(k) * std::size_t(h.nvar);
+        if (values[at + std::size_t(st.xcol - 1)] != st.X[std::size_t(k)] ||
+            values[at + std::size_t(st.ycol - 1)] != st.Y[std::size_t(k)])
+            return false;
     }
     return true;
 }
