@@ -20,7 +20,6 @@ bool usable(const Options& o, float v) {
 } // namespace
 
 void data_stats(Gammik& g) {
-    g.res.totalpairs = 0;
     g.res.datamean = 0.0f;
     g.res.datavar = 0.0f;
     int32_t m = 0;

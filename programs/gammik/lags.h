@@ -24,4 +24,11 @@ void lag_default_spacing(LagTable& t, float largest);
 float lag_lower(const LagTable& t, int32_t k);
 float lag_upper(const LagTable& t, const PairData& pcf, int32_t k);
 
+// The table on the Variogram Options screen: its 24 limit fields, their links and the chooser's.
+void LAGDEFAULT(Gammik& g); // default spacing from the pair file just read, then LAGBUILD
+void LAGBUILD(Gammik& g);   // limits, class count, limit fields and links; draws nothing
+void LAGSHOW(Gammik& g);    // draws the limit fields of the classes, blanks the others
+void LAGCLEAR(Gammik& g);   // no class; fields and links as shipped
+void LAGRESORT(Gammik& g);  // limits ascending again after an edit
+
 } // namespace sorvan::gammik

@@ -1,10 +1,18 @@
 // Reading a pair comparison file: the header with its checks, then the sample values and pairs.
 #include "pcfread.h"
 
+#include "engine/display.h"
+#include "engine/frame.h"
+#include "engine/textscreen.h"
+#include "engine/values.h"
 #include "fortio/binary.h"
+#include "fortio/format.h"
+#include "lags.h"
+#include "platform/pc.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -74,7 +82,7 @@ PcfStatus pcf_read_header(std::istream& in, PairData& pcf) {
     return s;
 }
 
-PcfStatus pcf_read_data(std::istream& in, PairData& pcf, Options& opt, int32_t& record) {
+PcfStatus pcf_read_values(std::istream& in, PairData& pcf, Options& opt, int32_t& record) {
     record = 0;
     PcfStatus s = read_header(in, pcf);
     if (s != PcfStatus::ok) return failed(pcf, s);
@@ -108,20 +116,135 @@ PcfStatus pcf_read_data(std::istream& in, PairData& pcf, Options& opt, int32_t& 
             opt.maxz = std::max(opt.maxz, pcf.z[i]);
         }
     }
+    return PcfStatus::ok;
+}
 
+PcfStatus pcf_read_pairs(std::istream& in, PairData& pcf, int32_t& record) {
     record = pcf.nd + 1;
     const std::size_t np = std::size_t(pcf.np);
+    std::vector<uint8_t> b;
     if (!read_group(in, b, 12 * np)) return failed(pcf, PcfStatus::read_failed);
+    const auto in_file = [&](int16_t sample) { return sample >= 1 && sample <= pcf.nd; };
     for (std::size_t k = 0; k < np; ++k) {
         pcf.first[k] = fortio::load_i16(b.data() + 2 * k);
         pcf.second[k] = fortio::load_i16(b.data() + 2 * (np + k));
         pcf.dist[k] = fortio::load_f32(b.data() + 4 * (np + k));
         pcf.dir[k] = fortio::load_f32(b.data() + 4 * (2 * np + k));
-        const auto in_file = [&](int16_t smp) { return smp >= 1 && smp <= pcf.nd; };
         if (!in_file(pcf.first[k]) || !in_file(pcf.second[k]))
             return failed(pcf, PcfStatus::bad_pair);
     }
     return PcfStatus::ok;
+}
+
+namespace {
+
+using engine::BLANKAREA;
+using engine::WRITETEXT;
+
+// The pair file under the prefix, or a case-insensitive match of it; false when it cannot be
+// opened.
+bool open_pair_file(const Gammik& g, std::ifstream& in) {
+    std::string full;
+    FixedText<14> name = g.pairfile;
+    bool exists = false;
+    engine::FULLNAME(full, g.defs.prefix.view(), name, exists);
+    const auto found = platform::find_file(full);
+    if (!found) return false;
+    in.open(*found, std::ios::binary);
+    return bool(in);
+}
+
+// The error box right of the main screen's form, its first line in reverse video.
+void error_box(const char* const (&lines)[8]) {
+    for (int32_t i = 0; i < 8; ++i)
+        WRITETEXT(lines[i], 11 + i, 43, i == 0 ? 2 : 0);
+}
+
+void show_counts(const PairData& pcf) {
+    WRITETEXT(fortio::put_int(pcf.nvar, 6), 6, 50, 0);
+    WRITETEXT(fortio::put_int(pcf.nd, 6), 7, 50, 0);
+    WRITETEXT(fortio::put_int(pcf.np, 6), 8, 50, 0);
+}
+
+} // namespace
+
+void PCFHEAD(Gammik& g, bool& error) {
+    WRITETEXT("Reading Header Data ", 20, 2, 2);
+    std::ifstream in;
+    const PcfStatus s =
+        open_pair_file(g, in) ? pcf_read_header(in, g.pcf) : failed(g.pcf, PcfStatus::read_failed);
+    in.close();
+    error = s != PcfStatus::ok;
+    if (s == PcfStatus::bad_marker) {
+        engine::BUZZ();
+        engine::SHOWMSG(20, 2, "Invalid file: Press any key to exit ");
+        return;
+    }
+    if (s == PcfStatus::ok) {
+        engine::LOADLIST(g.form, "ZVARIABLE", 10, g.pcf.nvar, g.pcf.names, 2);
+        engine::SETLIST(g.form, "LOGOPTION", 0);
+        engine::REDRAWFLD(g.form, "ZVARIABLE");
+        engine::REDRAWFLD(g.form, "LOGOPTION");
+        show_counts(g.pcf);
+        return;
+    }
+    engine::BUZZ();
+    static const char* const box[8] = {
+        "     ERROR reading data file ... ", "An ERROR was encountered while   ",
+        "reading the pair comparison file.", "Check the file name, and that the",
+        "  named file has the the correct ", "  pair comparison file format.   ",
+        "Pair comparison files must be    ", "created using program DUOMAK.    ",
+    };
+    error_box(box);
+    engine::ERASEFIELD(g.form, "ZVARIABLE");
+    if (s == PcfStatus::too_many_data) engine::SHOWMSG(20, 2, "too many data in pair file ");
+    if (s == PcfStatus::too_many_pairs) engine::SHOWMSG(20, 2, "too many pairs in pair file ");
+    if (s == PcfStatus::too_many_vars) engine::SHOWMSG(20, 2, "too many variables in pair file ");
+    engine::SHOWMSG(20, 2, " Press any key to exit ");
+    g.pairfile = FixedText<14>();
+}
+
+void PCFDATA(Gammik& g, bool& error) {
+    WRITETEXT("Reading Data Values ...  ", 20, 2, 2);
+    g.res.datamean = g.res.datavar = 0.0f;
+    std::ifstream in;
+    int32_t record = 0;
+    PcfStatus s = open_pair_file(g, in) ? pcf_read_values(in, g.pcf, g.opt, record)
+                                        : failed(g.pcf, PcfStatus::read_failed);
+    if (s == PcfStatus::ok) {
+        WRITETEXT(fortio::put_int(g.pcf.nstored - g.pcf.nmissing, 6), 6, 70, 0);
+        WRITETEXT(fortio::put_int(g.pcf.nnonpos, 6), 7, 70, 0);
+        WRITETEXT(fortio::put_int(g.pcf.nmissing, 6), 8, 70, 0);
+        show_counts(g.pcf);
+        engine::PUTREAL(g.form, "MINZ", g.opt.minz, 3);
+        engine::PUTREAL(g.form, "MAXZ", g.opt.maxz, 3);
+        engine::REDRAWFLD(g.form, "MINZ");
+        engine::REDRAWFLD(g.form, "MAXZ");
+        WRITETEXT("Reading Pair Pointers ...", 20, 2, 2);
+        s = pcf_read_pairs(in, g.pcf, record);
+    }
+    in.close();
+    error = s != PcfStatus::ok;
+    if (!error) {
+        if (!g.defaulted) {
+            LAGDEFAULT(g);
+            g.defaulted = true;
+        }
+        BLANKAREA(20, 2, 75);
+        return;
+    }
+    engine::BUZZ();
+    static const char* const box[8] = {
+        "     ERROR reading data file ... ", "An ERROR was encountered reading ",
+        "Datum  #         in the data file", "Check the file name, and that the",
+        "  named file has the the correct ", "  pair comparison file format.   ",
+        "Pair comparison files must be    ", "created using program DUOMAK.    ",
+    };
+    error_box(box);
+    WRITETEXT(fortio::put_int(record, 5), 13, 52, 2);
+    engine::ERASEFIELD(g.form, "ZVARIABLE");
+    engine::SHOWMSG(20, 2, " Press any key to exit ");
+    BLANKAREA(20, 2, 75);
 }
 
 } // namespace sorvan::gammik

@@ -23,10 +23,16 @@ enum class PcfStatus {
 // columns are checked before any name is read. On failure the counts are left at 0.
 PcfStatus pcf_read_header(std::istream& in, PairData& pcf);
 
-// Reads the whole file for the chosen Z column and log option: header again (checked again, as the
-// file may have changed), the sample values, the pairs. Sets MINZ and MAXZ to the range of the
-// stored Z values. `record` tells which sample record was being read (0 in the header, the number
-// of samples + 1 in the pair list).
-PcfStatus pcf_read_data(std::istream& in, PairData& pcf, Options& opt, int32_t& record);
+// Reads the file again for the chosen Z column and log option, up to the pair list: the header
+// (checked again, as the file may have changed since) and every sample record. Sets MINZ and MAXZ
+// to the range of the stored Z values. `record` is the sample record being read, 0 in the header.
+PcfStatus pcf_read_values(std::istream& in, PairData& pcf, Options& opt, int32_t& record);
+// Then the pair list; `record` is the number of samples + 1.
+PcfStatus pcf_read_pairs(std::istream& in, PairData& pcf, int32_t& record);
+
+// The reader on the main screen: messages, error boxes, the variable list and the counts. The
+// error flag is set on any failure, after the user has seen why.
+void PCFHEAD(Gammik& g, bool& error);
+void PCFDATA(Gammik& g, bool& error);
 
 } // namespace sorvan::gammik

@@ -2,7 +2,11 @@
 // options.
 #pragma once
 
+#include "engine/defaults.h"
+#include "engine/form.h"
 #include "fortio/fixed_text.h"
+#include "graphics/kernel.h"
+#include "graphics/video.h"
 
 #include <array>
 #include <cstdint>
@@ -90,6 +94,10 @@ struct GraphOptions {
 
 // The whole state of one run.
 struct Gammik {
+    engine::FormStorage form;
+    graphics::GraphicsDevice dev;
+    graphics::GraphicsState gs;
+
     PairData pcf;
     LagTable lags;
     Results res;
@@ -97,14 +105,12 @@ struct Gammik {
     Model model;
     GraphOptions graph;
 
-    FixedText<50> prefix;
-    FixedText<14> datafile, pairfile, lagfile;
-    bool intro = true;
+    engine::Defaults defs; // file-name prefix, data file name, intro switch
+    FixedText<14> pairfile, lagfile;
     int32_t curlag = 0;
     bool valid = false;     // results computed for the current option values
     bool defaulted = false; // the first pair file of the run gave the default lags
     FixedText<65> lastpcf;  // full pair file name the field handler built last
-    int32_t vmode = 3;      // video mode found at start
 };
 
 } // namespace sorvan::gammik

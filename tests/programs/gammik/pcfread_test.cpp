@@ -29,7 +29,8 @@ struct Reader {
     }
     PcfStatus data(const std::vector<uint8_t>& b) {
         auto in = stream_of(b);
-        return pcf_read_data(in, g->pcf, g->opt, record);
+        const PcfStatus s = pcf_read_values(in, g->pcf, g->opt, record);
+        return s == PcfStatus::ok ? pcf_read_pairs(in, g->pcf, record) : s;
     }
 };
 
