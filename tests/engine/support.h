@@ -56,3 +56,50 @@ struct Machine {
 };
 
 } // namespace sorvan::engine::test
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace sorvan::engine::test {
+
+// A fresh directory for screen dumps and files, removed afterwards.
+struct TempDir {
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "engine-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
+// The screen as a {dump NAME} token wrote it: 25 lines of 80 characters in UTF-8 and 25 lines
+// of hex attributes.
+struct Dump {
+    Dump(const std::string& dir, const std::string& name) {
+        std::ifstream t(dir + "/" + name + ".txt"), a(dir + "/" + name + ".attr");
+        for (std::string line; std::getline(t, line);) {
+            std::vector<std::string> cells; // one UTF-8 character each
+            for (char c : line)
+                if ((c & 0xC0) != 0x80 || cells.empty())
+                    cells.emplace_back(1, c);
+                else
+                    cells.back() += c;
+            text.push_back(cells);
+        }
+        for (std::string line; std::getline(a, line);)
+            attrs.push_back(line);
+    }
+    std::string row(int r, int from, int count) const {
+        std::string s;
+        for (int c = from; c < from + count; ++c)
+            s += text.at(r).at(c);
+        return s;
+    }
+    int attr(int r, int c) const { return std::stoi(attrs.at(r).substr(2 * c, 2), nullptr, 16); }
+    std::vector<std::vector<std::string>> text;
+    std::vector<std::string> attrs;
+};
+
+} // namespace sorvan::engine::test
