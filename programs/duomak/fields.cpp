@@ -21,6 +21,16 @@ void read_limit(Duomak& p, const FieldName& name, float& limit) {
     if (!p.ui.unchanged(name.trimmed())) engine::GETREAL(p.form, name, limit);
 }
 
+// Draws the screen's horizontal frame lines along the row again, joined as before.
+void redraw_frame_row(engine::FormStorage& form, int32_t row) {
+    const engine::Screen& s = form.screen(form.current_screen);
+    for (int32_t i = s.first_frame; i <= s.last_frame; ++i) {
+        const engine::Frame& f = form.frame(i);
+        if (f.kind != engine::FRAME_BOX && f.row1 == row && f.row2 == row)
+            engine::FRAMELINE(form, i, f.row1, f.column1, f.row2, f.column2);
+    }
+}
+
 } // namespace
 
 void DUOMAKFLD(Duomak& p, const FieldName& name, bool& error, bool& redisplay) {
@@ -133,7 +143,7 @@ void DUOMAKFLD(Duomak& p, const FieldName& name, bool& error, bool& redisplay) {
     if (box_from_row11) {
         // The reading error box reached above the panel, over the line on row 11.
         engine::BLANKAREA(12, 42, 35);
-        engine::DRAWFRAMES(p.form);
+        redraw_frame_row(p.form, 11);
     }
     if (!keep_panel) {
         for (int32_t row = 13; row <= 18; ++row)

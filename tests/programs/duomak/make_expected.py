@@ -31,6 +31,29 @@ def read_data(path):
     return nvar, names, units, records[:1000]
 
 
+class Generator:
+    """The lagged Fibonacci generator: modulus 32768, lags 55 and 24."""
+
+    def __init__(self):
+        self.s, self.j, self.k, self.last = [0] * 56, 0, 0, 0
+
+    def draw(self, seed):
+        if seed > 0 or self.last <= 0:
+            seed = seed % 32768 if seed > 0 else 0
+            self.last = seed if seed > 0 else 7931
+            for i in range(1, 56):
+                t = 9069 * self.last % 32768
+                if t % 2 == 0:
+                    t -= 1
+                self.s[i], self.last = t, t
+            self.j, self.k = 0, 24
+        a = 55 - self.j
+        self.s[a] = self.s[a] * self.s[55 - self.k] % 32768
+        self.last = self.s[a] // 2
+        self.j, self.k = (self.j + 1) % 55, (self.k + 1) % 55
+        return self.last / 16384.0
+
+
 def direction(dx, dy):
     if abs(dx) < f32(1.0e-7):
         dx = f32(1.0e-7)
@@ -54,7 +77,13 @@ def main():
     # Limits not given keep what loading the data derives.
     for lim in ("xmin", "xmax", "ymin", "ymax", "mindist", "maxdist"):
         ap.add_argument("--" + lim, type=float)
+    ap.add_argument("--fraction", type=float, default=1.0)
+    ap.add_argument("--seed", type=int, help="typed into the seed field; 7931 when never typed")
     a = ap.parse_args()
+    fraction = f32(a.fraction)
+    gen = Generator()
+    if a.seed is not None:
+        gen.draw(a.seed)  # leaving the seed field restarts the sequence and uses one number
 
     nvar, names, units, recs = read_data(a.data)
     xs = [r[a.xcol - 1] for r in recs]
@@ -86,8 +115,11 @@ def main():
             dx = f32(xs[j - 1] - xs[i - 1])
             dy = f32(ys[j - 1] - ys[i - 1])
             h = f32(math.sqrt(dx * dx + dy * dy))
-            if lim["mindist"] <= h <= lim["maxdist"]:
-                pairs.append((h, i, j, direction(dx, dy)))
+            if not lim["mindist"] <= h <= lim["maxdist"]:
+                continue
+            if fraction < 1 and fraction < gen.draw(0):
+                continue
+            pairs.append((h, i, j, direction(dx, dy)))
     dists = [p[0] for p in pairs]
     assert len(set(dists)) == len(dists), "tied distances: their order would be the sort's"
     assert len(pairs) <= 16384
