@@ -22,7 +22,7 @@ void READDEF(FormStorage& form, Defaults& defaults) {
     std::ifstream in;
     if (path) in.open(*path, std::ios::binary);
     std::string line;
-    if (!in || !read_line(in, line)) {
+    if (!in.is_open() || !read_line(in, line)) {
         defaults.intro = true;
         return;
     }

@@ -59,7 +59,7 @@ bool READSTRUCT(FormStorage& form, const std::string& file_name) {
     const auto path = platform::find_file(file_name);
     std::ifstream in;
     if (path) in.open(*path, std::ios::binary);
-    if (!in) {
+    if (!in.is_open()) {
         console("File " + file_name + " Not Found.");
         return false;
     }
