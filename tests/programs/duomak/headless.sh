@@ -1,6 +1,7 @@
 #!/bin/bash
 # duomak driven headless by key scripts: the whole road to a pair file compared byte for byte,
-# the overwrite question, a table-size data set, and the refusals on bad input.
+# alone and from the launcher's menu, the overwrite question, a random subset, a table-size data
+# set, and the refusals on bad input.
 # The expected pair files come from make_expected.py:
 #   make_expected.py fixtures/WELLS.DAT WELLS.DAT 3 4 expected/WELLS.pcf --xmin 10 --xmax 80 --maxdist 50
 #   make_expected.py fixtures/WELLS.DAT WELLS.DAT 3 4 expected/WELLS_half.pcf --fraction 0.5 --seed 12345
@@ -65,6 +66,21 @@ expect_line limits 12 "Y Variable: NORTH"
 expect_line limits 8 "Pair Comparison File: WELLS.pcf"
 expect_line limits 8 "Pairs possible:       21"
 expect_line written 20 "        15 Pairs were written to the pair file (press any key)"
+expect_same "$dir/data/WELLS.pcf" "$here/expected/WELLS.pcf"
+expect_defaults "data/" "WELLS.DAT" "INTRO=OFF"
+
+# The same road started from the launcher's menu (Duomak is the second column's first cell): the
+# program reads on in the same script, and the menu is back when it ends.
+start launcher
+mkdir "$dir/data"
+cp "$here/fixtures/WELLS.DAT" "$dir/data/"
+printf 'data/\nWELLS.DAT\nINTRO=OFF\n' >"$dir/SORVAN.DEF"
+(cd "$dir" && SORVAN_DUMP_DIR=$dir "$SORVAN_BIN_DIR/sorvan" >stdout 2>stderr <<<"\"x\" {Right} {Enter}
+\"F\" {Enter} {Enter} {Enter} $pick_and_limit \"E\" {dump written} {Enter} {dump back} \"q\"")
+status=$?
+expect_status 0
+expect_line written 20 "        15 Pairs were written to the pair file (press any key)"
+expect_line back 0 "S o r v a n"
 expect_same "$dir/data/WELLS.pcf" "$here/expected/WELLS.pcf"
 expect_defaults "data/" "WELLS.DAT" "INTRO=OFF"
 
