@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
         std::printf("%s|%s\n", h.names[k].str().c_str(), std::string(h.units[k].trimmed()).c_str());
     std::vector<float> v;
     const auto r = sorvan::tablix::read_records(in, h.nvar, sorvan::tablix::MAXREC, v);
-    std::printf("records %d%s\n", r.nrec, r.status == sorvan::tablix::RecordsStatus::ok ? "" : " bad");
+    std::printf("records %d%s\n", r.nrec,
+                r.status == sorvan::tablix::RecordsStatus::ok ? "" : " bad");
     for (int i = 0; i < r.nrec; ++i) {
         for (int k = 0; k < h.nvar; ++k)
             std::printf("%s%.4f", k ? " " : "", v[std::size_t(i * h.nvar + k)]);
