@@ -145,10 +145,7 @@ void DUOMAKFLD(Duomak& p, const FieldName& name, bool& error, bool& redisplay) {
         engine::BLANKAREA(12, 42, 35);
         redraw_frame_row(p.form, 11);
     }
-    if (!keep_panel) {
-        for (int32_t row = 13; row <= 18; ++row)
-            engine::BLANKAREA(row, 42, 35);
-    }
+    if (!keep_panel) blank_panel();
 }
 
 } // namespace sorvan::duomak

@@ -22,12 +22,12 @@ namespace {
 
 const FieldName MAINMENU("MAINMENU");
 
+} // namespace
+
 void blank_panel() {
     for (int32_t row = 13; row <= 18; ++row)
         engine::BLANKAREA(row, 42, 35);
 }
-
-} // namespace
 
 Duomak::Duomak() : form(duomak_screens()) {}
 

@@ -56,6 +56,9 @@ void DUOMAKSCR(Duomak& p, int32_t screen);
 void DUOMAKFLD(Duomak& p, const engine::FieldName& name, bool& error, bool& redisplay);
 void CLOCKSEED(Duomak& p);
 
+// Blanks the description panel, rows 13 to 18 from column 42.
+void blank_panel();
+
 // The pair file name for a data file name: its part before the first '.' and ".pcf".
 FileName pair_name_for(const FileName& datafile);
 

@@ -100,14 +100,28 @@ expect_line refused_exec 8 "Pair Comparison File:                "
 expect_same "$dir/WELLS.pcf" "$here/expected/WELLS.pcf"
 expect_defaults "" "WELLS.DAT" "INTRO=ON"
 
-# A random half of the pairs, from a seed typed in the Subset form.
+# A random half of the pairs, from a seed typed in the Subset form, under a prefix typed in the
+# Prefix form.
 start subset
-cp "$here/fixtures/WELLS.DAT" "$dir/"
-run "{Enter} \"F\" \"WELLS.DAT\" {Enter} {Enter} {Enter} \"V\" {Space}{Space} {Enter} {Space}{Space}
-{Enter} {Enter} \"S\" \"0.5\" {Enter} \"12345\" {Enter} {dump subset} \"E\" {Enter}"
+mkdir "$dir/data"
+cp "$here/fixtures/WELLS.DAT" "$dir/data/"
+run "{Enter} \"P\" \"data/\" {Enter} \"F\" \"WELLS.DAT\" {Enter} {Enter} {Enter}
+\"V\" {Space}{Space} {Enter} {Space}{Space} {Enter} {Enter}
+\"S\" \"0.5\" {Enter} \"12345\" {Enter} {dump subset} \"E\" {Enter}"
 expect_status 0
 expect_line subset 10 "Fraction:   0.5     Seed:  12345"
-expect_same "$dir/WELLS.pcf" "$here/expected/WELLS_half.pcf"
+expect_same "$dir/data/WELLS.pcf" "$here/expected/WELLS_half.pcf"
+expect_defaults "data/" "WELLS.DAT" "INTRO=ON"
+
+# Limits passed through without typing keep the values loaded, not the three decimals shown:
+# the samples at the largest X and Y still pair.
+start passthrough
+printf 'edges\n    3\nX\nY\nZ\n0 0 1\n1.0004 0 2\n0 2.0004 3\n' >"$dir/EDGE.DAT"
+run "{Enter} \"F\" \"EDGE.DAT\" {Enter} {Enter} {Enter} \"L\" {dump limits}
+{Enter} {Enter} {Enter} {Enter} {Enter} {Enter} \"E\" {dump written} {Enter}"
+expect_status 0
+expect_line limits 16 "X:       0.000         1.000"
+expect_line written 20 "         3 Pairs were written to the pair file (press any key)"
 
 # A data set of the table size (1000 samples on a 40 x 25 grid, spacing 1): without limits the
 # capacity question comes, and yes writes a full table; a window of 1.5 keeps the 3807 pairs of
