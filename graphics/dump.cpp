@@ -1,6 +1,7 @@
 // Graphics key loop and the ESC/P bit-image dump of the screen.
 #include "keyloop.h"
 
+#include "engine/textscreen.h"
 #include "platform/pc.h"
 #include "primitives.h"
 
@@ -61,12 +62,7 @@ int DUMPDOT(int flag, int column, int row, uint8_t page) {
 
 } // namespace
 
-void GKEY(uint8_t& ascii, uint8_t& scan) {
-    pc::Regs r;
-    pc::int16(r);
-    ascii = r.al();
-    scan = r.ah();
-}
+void GKEY(uint8_t& ascii, uint8_t& scan) { engine::RAWKEY(scan, ascii); }
 
 void GKEYLOOP(GraphicsState& g) {
     for (;;) {

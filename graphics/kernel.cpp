@@ -6,12 +6,10 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/pc.h"
+#include "engine/textscreen.h"
 #include "primitives.h"
 
 namespace sorvan::graphics {
-namespace pc = sorvan::platform;
-
 namespace {
 
 struct DeviceEntry {
@@ -40,12 +38,6 @@ constexpr double kRounding = 0.49;
 
 bool hercules(const GraphicsState& g) {
     return g.device.mode > 30;
-}
-
-void set_bios_mode(int mode) {
-    pc::Regs r;
-    r.ax = uint16_t(mode & 0xFF);
-    pc::int10(r);
 }
 
 int16_t hold16(double v) {
@@ -128,15 +120,15 @@ void GINIT(GraphicsState& g, int device_code, int& status) {
     if (hercules(g))
         HERCGFXON();
     else
-        set_bios_mode(g.device.mode);
+        engine::SETVMODE(g.device.mode);
 }
 
 void GLEAVE(GraphicsState& g) {
     if (hercules(g)) {
         HERCTXTON();
-        set_bios_mode(7);
+        engine::SETVMODE(7);
     } else {
-        set_bios_mode(3);
+        engine::SETVMODE(3);
     }
 }
 

@@ -147,9 +147,9 @@ void PLOTAXES(GraphicsState& g, std::string_view cap1, std::string_view cap2, st
     GVLINE(g, ymin, ymax, xmax);
 
     const auto ticks = [](float from, float to, float step) {
-        if (!(step > 0) || !std::isfinite(step)) return 0;
-        const double n = std::trunc((double(to) - from + step) / step);
-        return int(std::clamp(n, 0.0, double(kMaxAxisTicks)));
+        if (!(step > 0)) return 0;
+        const float n = std::trunc((to - from + step) / step);
+        return n >= 1 ? int(std::min(n, float(kMaxAxisTicks))) : 0;
     };
     const auto label = [](const fortio::FixedText<8>& format, float v) {
         std::string s = fortio::write(format.view(), {v});
