@@ -33,7 +33,7 @@ lacks_line() { line "$1" "$2" | grep -qF -- "$3" && fail "$1 row $2 shows '$3'";
 entry() { printf '%5d %13.3f%13.3f' "$1" "$2" "$3"; }
 
 dir=$work
-mkdir -p "$dir"/{road,directional,refused}
+mkdir -p "$dir"/{road,directional,refused,second}
 cp "$fixtures/FIVE.DAT" "$dir/"
 printf '%-50s\n%-14s\nINTRO=OFF\n' "" "FIVE.DAT" >"$dir/SORVAN.DEF"
 
@@ -46,9 +46,10 @@ run duomak "$duomak" '"f" {Enter} {Enter} {Enter} "e" {Enter}'
 run road "$gammik" '
 "d" {Enter} {dump main} {Enter} {Enter} {dump data}
 "o" {dump options} "e" {dump results}
+"l" {Enter} {dump nopairs} {Enter}
 "l" {Down} {Down} {Down} {Down} {Down} {Down} {Down} {Down} {Down} {Enter} {dump lag10}
 "e" {dump examine} {Enter}
-"w" {Enter} {dump written} {Enter} "q"
+"w" {Enter} {dump written} {Enter} "w" {Enter} {dump overwrite} "n" "q"
 "t" {Space} {Space} {Enter} {dump madogram}
 "q" "q" "q" "y"'
 expect_line main 8 "Pair Comparison File: FIVE.pcf"
@@ -80,6 +81,8 @@ expect_line examine 3 "   5:   2       4.000        3.000        10.000       27
 expect_line examine 6 "   2:   1       3.000        1.000        10.000       180.000         4.000"
 expect_line examine 20 "Press any key to exit"
 expect_line written 20 "Lag results stored ... (press a key)"
+expect_line overwrite 20 "Overwrite existing file? <Y/N>"
+expect_line nopairs 20 "No pairs in this Lag "
 expect_line madogram 2 "Estimator   :   Madogram"
 expect_line madogram 16 "10 $(entry 4 10 0.75)"
 expect_line madogram 14 "20 $(entry 2 20.616 2.25)"
@@ -146,6 +149,25 @@ expect_line after_many 8 "Pair Comparison File:                "
 expect_line none 20 "ERROR - pair comparison file not found"
 expect_line results 16 "10 $(entry 4 10 1.25)"
 expect_line results 14 "20 $(entry 2 20.616 10.25)"
+
+# A second pair file in the run gets no default lags: Execute refuses until New Lags makes some.
+cp "$dir/FIVE.pcf" "$dir/AGAIN.pcf"
+run second "$gammik" '
+"d" {Enter} {Enter} {Enter}
+"d" "AGAIN.pcf" {Enter} {Enter} {Enter} "o" {dump options} "e" {dump refused}
+"n" {Enter} {Enter} "5" {Enter} {dump newlags} "e" {dump results}
+"q" "q" "q" "y"'
+expect_line options 7 " 1                    "
+expect_line options 18 "Increment    :         1.036"
+expect_line refused 0 " O P T I O N S "
+attrs() { sed -n "$(($2 + 1))p" "$dir/$case/$1.attr" | tr -d ' ' | cut -c$((2 * $3 + 1))-$((2 * ($3 + $4))); }
+[ "$(attrs refused 22 23 11)" == "7070707070707070707070" ] || fail "Change Lags not selected: $(attrs refused 22 23 11)"
+expect_line newlags 11 " 5          25.000"
+expect_line newlags 12 " 6                    "
+expect_line results 8 " 2 $(entry 4 10 1.25)"
+expect_line results 9 " 3 $(entry 4 12.661 2.875)"
+expect_line results 11 " 5 $(entry 2 20.616 10.25)"
+expect_line results 3 "Total Pairs :         10"
 
 echo "$((failures == 0 ? 1 : 0)) passed, $((failures == 0 ? 0 : 1)) failed"
 [ "$failures" -eq 0 ]
