@@ -3,10 +3,12 @@
 #include "engine/display.h"
 #include "engine/textscreen.h"
 #include "engine/values.h"
+#include "graphics/kernel.h"
 #include "pcf_fixture.h"
 #include "platform/pc.h"
 #include "programs/gammik/lags.h"
 #include "programs/gammik/lists.h"
+#include "programs/gammik/model.h"
 #include "programs/gammik/pcfread.h"
 #include "programs/gammik/program.h"
 #include "programs/gammik/screens.h"
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -283,6 +286,49 @@ TEST(Lists, ResultsHeaderShowsTheLogNameAndNoBandwidthLimit) {
     p.g->opt.bandwidth = 500;
     VRHEADER(*p.g);
     EXPECT_EQ(screen_text(3, 67, 10), "   500.000");
+}
+
+// The rows (from the top) of one screen column that hold dots of the colour.
+std::vector<int> rows_of_colour(int column, int colour) {
+    std::vector<int> rows;
+    for (int row = 0; row < 350; ++row) {
+        platform::Regs r;
+        r.ax = 0x0D00;
+        r.cx = uint16_t(column);
+        r.dx = uint16_t(row);
+        platform::int10(r);
+        if (r.al() == colour) rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(ModelCurve, DrawsWithinTheLimitsOnly) {
+    Program p("");
+    Gammik& g = *p.g;
+    g.dev.plot_colours = {15, 14, 13, 12, 11};
+    g.graph.gminx = 0;
+    g.graph.gmaxx = 10;
+    g.graph.gminy = 0;
+    g.graph.gmaxy = 2;
+    g.model.nugget = 1; // a flat curve across the middle of the window
+    const auto plot = [&] {
+        int status = 1;
+        graphics::GINIT(g.gs, 24, status);
+        ASSERT_EQ(status, 0);
+        graphics::GVIEWPORT(g.gs, 0, 639, 0, 349);
+        graphics::GWINDOW(g.gs, g.graph.gminx, g.graph.gmaxx, g.graph.gminy, g.graph.gmaxy);
+        MODELCURVE(g);
+    };
+    plot();
+    const auto mid = rows_of_colour(320, 14);
+    ASSERT_EQ(mid.size(), 1u);
+    EXPECT_NEAR(mid[0], 175, 1);
+    EXPECT_EQ(g.gs.colour.current, 15); // back to the first plot colour
+
+    g.model.nugget = 5; // above the window everywhere: moves only
+    plot();
+    for (int column : {1, 320, 630})
+        EXPECT_TRUE(rows_of_colour(column, 14).empty()) << column;
 }
 
 } // namespace
