@@ -112,7 +112,7 @@ void Framebuffer::scroll(bool up, int lines, int top, int left, int bottom, int 
     };
     const int span = (right - left + 1) * 8;
     for (int k = 0; k < height; ++k) {
-        // Up: each row takes the one `lines` below it and the last rows are filled; down mirrors it.
+        // Up: rows take the row `lines` below them, the last ones are filled; down mirrors it.
         const int dest = up ? top + k : bottom - k;
         const int src = up ? dest + lines : dest - lines;
         for (int i = 0; i < ch; ++i) {

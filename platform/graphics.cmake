@@ -32,10 +32,20 @@ target_include_directories(sorvan_platform_graphics
   PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(sorvan_platform_graphics PUBLIC PNG::PNG PRIVATE PkgConfig::CHAFA)
 
+# The machine's graphics services and presenters use these pieces.
+target_sources(sorvan_platform PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/video_graphics.cpp)
+target_link_libraries(sorvan_platform PUBLIC sorvan_platform_graphics)
+
 sorvan_unit_test(graphics_platform_test
   SOURCES ${CMAKE_SOURCE_DIR}/tests/platform/graphics_probe_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/platform/graphics_framebuffer_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/platform/graphics_hercules_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/platform/graphics_files_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/platform/graphics_picture_test.cpp
-  LIBS sorvan_platform_graphics)
+          ${CMAKE_SOURCE_DIR}/tests/platform/graphics_machine_test.cpp
+  LIBS sorvan_platform)
+
+# The terminal presenter drawing a graphics screen, through tmux.
+add_executable(gfxdemo ${CMAKE_SOURCE_DIR}/tests/platform/gfxdemo.cpp)
+target_link_libraries(gfxdemo PRIVATE sorvan_platform)
+sorvan_e2e_test(graphics_terminal_tmux COMMAND sh ${CMAKE_SOURCE_DIR}/tests/platform/graphics_tmux.sh)

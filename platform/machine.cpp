@@ -12,32 +12,38 @@ std::unique_ptr<Machine>& current() {
     return m;
 }
 
+// Text pages, and the Hercules graphics pages in the same place.
 bool in_text_memory(uint32_t phys) {
     return phys >= mono_text_base && phys < colour_text_base + 0x8000;
 }
 
+constexpr uint32_t rom_base = 0xF0000;
+
 } // namespace
 
-Machine::Machine() {
-    colour_crtc.present = true; // an EGA (or a VGA answering as one) and no monochrome card
+Machine::Machine()
+    : adapter(adapter_profile_from_environment()), video(adapter),
+      printer(Printer::path_from_environment()) {
     power_on();
 }
 Machine::~Machine() = default;
 
 void Machine::power_on() {
-    set_raw16(bda::equipment, 0x0020); // 80 x 25 colour display
-    raw(bda::video_mode) = 3;
+    const bool mono = adapter.start_mode == 7;
+    set_raw16(bda::equipment, mono ? 0x0030 : 0x0020); // 80 x 25 monochrome or colour display
+    raw(bda::video_mode) = adapter.start_mode;
     set_raw16(bda::columns, text_cols);
     set_raw16(bda::page_size, 0x1000);
     set_raw16(bda::page_start, 0);
-    set_raw16(bda::cursor_shape, 0x0607);
+    set_raw16(bda::cursor_shape, mono ? 0x0B0C : 0x0607);
     raw(bda::active_page) = 0;
-    set_raw16(bda::crtc_base, 0x3D4);
+    set_raw16(bda::crtc_base, mono ? 0x3B4 : 0x3D4);
     raw(bda::rows_minus_one) = text_rows - 1;
-    for (uint32_t a = colour_text_base; a < colour_text_base + 0x8000; a += 2) {
+    for (uint32_t a = text_base(); a < text_base() + (mono ? 0x1000 : 0x8000); a += 2) {
         raw(a) = ' ';
         raw(a + 1) = 0x07;
     }
+    install_bios_rom(mem.data(), adapter);
 }
 
 uint8_t Machine::read(uint32_t phys) {
@@ -49,13 +55,18 @@ uint8_t Machine::read(uint32_t phys) {
 
 void Machine::write(uint32_t phys, uint8_t value) {
     phys &= 0xFFFFF;
-    if (mem[phys] == value) return;
+    if (phys >= rom_base || mem[phys] == value) return; // the ROM cannot be written
     mem[phys] = value;
     notify_screen(phys);
 }
 
 void Machine::notify_screen(uint32_t phys) {
-    if (presenter && in_text_memory(phys)) presenter->screen_changed(*this);
+    if (in_text_memory(phys)) video_changed();
+}
+
+void Machine::video_changed() {
+    ++video_changes;
+    if (presenter) presenter->screen_changed(*this);
 }
 
 TextScreen Machine::visible_text() {

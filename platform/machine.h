@@ -1,8 +1,11 @@
 // The machine the BIOS services act on: real-mode memory, ports, key queue and the presenter.
 #pragma once
 
+#include "adapter_profile.h"
+#include "framebuffer.h"
 #include "keys.h"
 #include "presenter.h"
+#include "printer.h"
 
 #include <array>
 #include <cstdint>
@@ -49,13 +52,6 @@ struct Speaker {
     bool on() const { return (port61 & 3) == 3; }
 };
 
-// A 6845 CRT controller: index register and its data registers.
-struct Crtc {
-    bool present = false; // an absent controller ignores writes and reads as FFh
-    uint8_t index = 0;
-    std::array<uint8_t, 32> regs{};
-};
-
 struct Machine {
     Machine();
     ~Machine();
@@ -66,8 +62,13 @@ struct Machine {
     std::deque<KeyPair> keys;       // typed and not yet read
     uint8_t held_for_next_poll = 0; // shift bits a stand-in key holds down for one shift poll
     Speaker speaker;
-    Crtc colour_crtc, mono_crtc;
+    const AdapterProfile& adapter; // SORVAN_VIDEO: what the display adapter answers
+    VideoPorts video;              // its 6845 controllers and Hercules ports
+    Framebuffer framebuffer;       // the dots of the BIOS graphics modes
+    Printer printer;               // printer 0
     std::unique_ptr<Presenter> presenter;
+
+    uint64_t video_changes = 0; // counts changes of video memory and of the Hercules mode
 
     uint8_t read(uint32_t phys);
     void write(uint32_t phys, uint8_t value);
@@ -85,7 +86,7 @@ struct Machine {
     }
 
     uint8_t mode() { return raw(bda::video_mode); }
-    // Text modes this side knows; others only set the mode byte.
+    // Text modes; the graphics modes draw into the framebuffer, other modes only set the byte.
     static bool is_text_mode(uint8_t mode) { return mode == 2 || mode == 3 || mode == 7; }
     uint32_t text_base() { return mode() == 7 ? mono_text_base : colour_text_base; }
     // The cells of the active page as the user sees them.
@@ -94,10 +95,13 @@ struct Machine {
     int cursor_row() { return raw(bda::cursor_pos + 2 * raw(bda::active_page) + 1); }
     int cursor_col() { return raw(bda::cursor_pos + 2 * raw(bda::active_page)); }
 
-    // The BIOS data area of a freshly started PC in mode 3.
+    // The BIOS data area and ROM of a freshly started PC, in mode 7 on a monochrome display and
+    // mode 3 otherwise.
     void power_on();
     // Reads the BIOS tick count, letting the presenter bring it up to date first.
     uint32_t ticks();
+    // Video memory or the adapter's mode changed: counted, and the presenter told.
+    void video_changed();
 
   private:
     void notify_screen(uint32_t phys);

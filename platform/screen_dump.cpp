@@ -1,8 +1,11 @@
-// Screen dumps: the visible text page as UTF-8 text and as a grid of hex attributes.
+// Screen dumps: the visible text page as UTF-8 text and as a grid of hex attributes, or the
+// graphics screen as a picture.
 #include "screen_dump.h"
 
 #include "cp437.h"
 #include "machine.h"
+#include "png.h"
+#include "video_graphics.h"
 
 #include <cstdio>
 #include <fstream>
@@ -44,6 +47,7 @@ bool write_file(const std::string& path, const std::string& content) {
 
 bool write_screen_dump(Machine& m, const std::string& dir, const std::string& name) {
     std::string base = dir + "/" + name;
+    if (graphics_visible(m)) return write_png(base + ".png", visible_picture(m));
     return write_file(base + ".txt", text_dump(m)) && write_file(base + ".attr", attr_dump(m));
 }
 

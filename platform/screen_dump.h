@@ -8,7 +8,8 @@ namespace sorvan::platform {
 struct Machine;
 
 // Text modes: dir/NAME.txt (25 lines of 80 characters, code page 437 as UTF-8) and dir/NAME.attr
-// (25 lines of 80 two-digit hex attributes). False when a file cannot be written.
+// (25 lines of 80 two-digit hex attributes); graphics screens: dir/NAME.png of what is visible.
+// False when a file cannot be written.
 bool write_screen_dump(Machine& m, const std::string& dir, const std::string& name);
 
 // The visible text screen as it goes into NAME.txt and NAME.attr.

@@ -1,5 +1,6 @@
 // BIOS video service (int 10h) in the text modes, and the console writer on top of its teletype.
 #include "machine.h"
+#include "video_graphics.h"
 
 #include <algorithm>
 
@@ -33,11 +34,13 @@ void put_cell(Machine& m, uint32_t addr, uint8_t ch, uint8_t attr) {
     m.write(addr + 1, attr);
 }
 
-// 00h: AL = mode (bit 7 keeps video memory). Text modes clear to blanks of attribute 07h.
+// 00h: AL = mode (bit 7 keeps video memory). Text modes clear to blanks of attribute 07h,
+// graphics modes their framebuffer.
 void set_mode(Machine& m, Regs& r) {
     uint8_t mode = r.al() & 0x7F;
     bool keep = r.al() & 0x80;
     m.raw(bda::video_mode) = mode;
+    enter_video_mode(m, mode);
     if (!Machine::is_text_mode(mode)) return;
     m.set_raw16(bda::columns, text_cols);
     m.set_raw16(bda::page_size, 0x1000);
@@ -167,19 +170,28 @@ void int10(Regs& r) {
         read_cursor(m, r);
         break;
     case 0x06:
-        scroll(m, r, true);
+        if (!graphics_scroll(m, r, true)) scroll(m, r, true);
         break;
     case 0x07:
-        scroll(m, r, false);
+        if (!graphics_scroll(m, r, false)) scroll(m, r, false);
         break;
     case 0x09:
-        write_char_attr(m, r);
+        if (!graphics_write_chars(m, r)) write_char_attr(m, r);
+        break;
+    case 0x0C:
+        graphics_write_dot(m, r);
+        break;
+    case 0x0D:
+        graphics_read_dot(m, r);
         break;
     case 0x0E:
-        teletype(m, r);
+        if (!graphics_teletype(m, r)) teletype(m, r);
         break;
     case 0x0F:
         get_mode(m, r);
+        break;
+    case 0x12:
+        video_subsystem(m, r);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 
 #include "../clock.h"
 #include "../cp437.h"
+#include "../video_graphics.h"
 #include "keydecode.h"
 
 #include <cerrno>
@@ -25,6 +26,10 @@ namespace {
 
 constexpr auto esc_timeout = std::chrono::milliseconds(60);
 constexpr auto redraw_interval = std::chrono::milliseconds(30);
+// A program polling the keyboard between drawing steps sees its picture this often.
+constexpr auto picture_interval = std::chrono::milliseconds(150);
+// Kitty keeps images until told otherwise.
+constexpr char kitty_delete_images[] = "\x1b_Ga=d\x1b\\";
 
 // What a signal handler needs to put the terminal back without calling into ncurses.
 struct TerminalRescue {
@@ -51,6 +56,16 @@ void on_fatal_signal(int sig) {
 
 void on_resize(int) {
     rescue.resized = 1;
+}
+
+void write_all(const std::string& out) {
+    size_t done = 0;
+    while (done < out.size()) {
+        ssize_t n = write(STDOUT_FILENO, out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += size_t(n);
+    }
 }
 
 void add_sequence(const char* capname) {
@@ -109,7 +124,7 @@ CellStyle cell_style(uint8_t attr, bool monochrome) {
     return s;
 }
 
-TerminalPresenter::TerminalPresenter() {
+TerminalPresenter::TerminalPresenter() : picture_style_(picture_style_from_environment()) {
     std::setlocale(LC_CTYPE, ""); // wide characters for the code page 437 glyphs
     tcgetattr(STDIN_FILENO, &rescue.saved);
     install_handlers(); // before initscr, so that ncurses keeps ours
@@ -136,6 +151,7 @@ TerminalPresenter::~TerminalPresenter() {
 
 void TerminalPresenter::restore() {
     if (!active_) return;
+    if (picture_shown_) leave_picture();
     active_ = false;
     rescue.active = 0;
     endwin();
@@ -143,6 +159,7 @@ void TerminalPresenter::restore() {
 
 void TerminalPresenter::suspend() {
     if (!active_) return;
+    if (picture_shown_) leave_picture();
     rescue.active = 0;
     endwin();
 }
@@ -169,6 +186,7 @@ void TerminalPresenter::handle_resize() {
         resizeterm(ws.ws_row, ws.ws_col);
     erase();
     shown_valid_ = false;
+    picture_shown_ = false;
     dirty_ = true;
 }
 
@@ -200,10 +218,12 @@ void TerminalPresenter::draw_cell(int index, Cell cell, bool monochrome) {
     mvadd_wch(index / text_cols, index % text_cols, &cc);
 }
 
-void TerminalPresenter::flush(Machine& m) {
+void TerminalPresenter::flush(Machine& m, bool waiting) {
     if (!active_ || !rescue.active) return;
     if (rescue.resized) handle_resize();
     last_flush_ = Clock::now();
+    if (fits() && graphics_visible(m)) return draw_picture(m, waiting);
+    if (picture_shown_) leave_picture();
     if (!dirty_) return;
     dirty_ = false;
     if (!fits()) {
@@ -232,9 +252,44 @@ void TerminalPresenter::flush(Machine& m) {
     refresh();
 }
 
+// The picture goes out past curses, which is told afterwards that the screen must be redrawn.
+void TerminalPresenter::draw_picture(Machine& m, bool waiting) {
+    const uint64_t generation = picture_generation(m);
+    if (picture_shown_ && generation == picture_drawn_) return;
+    const auto now = Clock::now();
+    if (picture_shown_ && !waiting && now - last_picture_ < picture_interval) return;
+    if (!picture_shown_) { // the text screen, or the picture at its old size, goes first
+        erase();
+        curs_set(0);
+        refresh();
+    }
+    TerminalArea area{COLS, LINES};
+    winsize ws;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+        area.cell_width = ws.ws_xpixel / ws.ws_col;
+        area.cell_height = ws.ws_ypixel / ws.ws_row;
+    }
+    std::string out = picture_style_ == PictureStyle::kitty ? kitty_delete_images : "";
+    write_all(out + render_picture(visible_picture(m), picture_style_, area));
+    picture_shown_ = true;
+    picture_drawn_ = generation;
+    last_picture_ = now;
+    dirty_ = false;
+}
+
+void TerminalPresenter::leave_picture() {
+    if (picture_style_ == PictureStyle::kitty) write_all(kitty_delete_images);
+    picture_shown_ = false;
+    clearok(curscr, TRUE);
+    erase();
+    shown_valid_ = false;
+    dirty_ = true;
+}
+
 void TerminalPresenter::screen_changed(Machine& m) {
     dirty_ = true;
-    if (Clock::now() - last_flush_ >= redraw_interval) flush(m);
+    // A graphics screen is drawn when the program waits for or polls a key.
+    if (!graphics_visible(m) && Clock::now() - last_flush_ >= redraw_interval) flush(m);
 }
 
 void TerminalPresenter::tone_started(Machine&) {
@@ -289,7 +344,7 @@ void TerminalPresenter::decode_pending(Machine& m) {
 }
 
 void TerminalPresenter::wait_key(Machine& m) {
-    flush(m);
+    flush(m, true);
     while (m.keys.empty()) {
         decode_pending(m);
         if (!m.keys.empty()) break;
@@ -302,7 +357,7 @@ void TerminalPresenter::wait_key(Machine& m) {
         read_input(timeout);
         if (rescue.resized) {
             handle_resize();
-            flush(m);
+            flush(m, true);
         }
     }
 }
@@ -314,7 +369,7 @@ void TerminalPresenter::poll_input(Machine& m) {
 }
 
 uint32_t TerminalPresenter::read_ticks(Machine& m) {
-    if (dirty_ && Clock::now() - last_flush_ >= redraw_interval) flush(m);
+    if (dirty_ && !graphics_visible(m) && Clock::now() - last_flush_ >= redraw_interval) flush(m);
     double elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
     uint32_t t = ticks_since_midnight(std::fmod(seconds_at_start_ + elapsed, 86400.0));
     // A loop waiting for the next tick need not spin at full speed.

@@ -3,6 +3,7 @@
 
 #include "../machine.h"
 #include "../presenter.h"
+#include "terminal_picture.h"
 
 #include <chrono>
 #include <string>
@@ -38,7 +39,10 @@ class TerminalPresenter : public Presenter {
 
   private:
     using Clock = std::chrono::steady_clock;
-    void flush(Machine& m);
+    // Brings the terminal up to date; a waiting program gets its graphics screen at once.
+    void flush(Machine& m, bool waiting = false);
+    void draw_picture(Machine& m, bool waiting);
+    void leave_picture();
     void draw_cell(int index, Cell cell, bool monochrome);
     short colour_pair(int fg, int bg);
     bool fits() const;
@@ -56,6 +60,10 @@ class TerminalPresenter : public Presenter {
     double seconds_at_start_ = 0; // local time of day when the session began
     uint32_t last_ticks_ = 0;
     short pairs_[16][8] = {};
+    PictureStyle picture_style_;
+    bool picture_shown_ = false; // the terminal shows a graphics screen
+    uint64_t picture_drawn_ = 0; // the picture generation shown
+    Clock::time_point last_picture_{};
     short next_pair_ = 1;
 };
 

@@ -1,24 +1,11 @@
-// Adapter identification as the programs do it, against each SORVAN_VIDEO profile's answers.
+// Adapter identification as the programs do it, on a machine of each SORVAN_VIDEO profile.
 #include "platform/adapter_profile.h"
-#include "platform/fonts/glyphs.h"
+#include "platform/pc.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <functional>
-#include <vector>
-
 namespace sorvan::platform {
 namespace {
-
-// What the identification routine can reach on the machine.
-struct Hardware {
-    std::function<void(Regs&)> int10;
-    std::function<uint8_t(uint16_t)> inp;
-    std::function<void(uint16_t, uint8_t)> outp;
-    uint8_t mode_byte;  // 0040:0049h
-    uint8_t model_byte; // F000:FFFEh
-};
 
 struct Pair {
     uint8_t adapter = 0, display = 0;
@@ -28,12 +15,10 @@ struct Pair {
 // The identification algorithm, kept here only to check that the machine answers it rightly.
 class Probe {
   public:
-    explicit Probe(Hardware& hw) : hw_(hw) {}
-
     void run() {
         slot_[0] = slot_[1] = Pair{};
-        ega_on_ = cga_on_ = mono_on_ = true;
-        if (ega_on_) ega();
+        cga_on_ = mono_on_ = true;
+        ega();
         if (cga_on_) cga();
         if (mono_on_) mono();
         order();
@@ -56,20 +41,20 @@ class Probe {
     }
     void store(Pair p) { slot_[slot_[0].adapter == 0 ? 0 : 1] = p; }
     bool crtc(uint16_t index_port) {
-        hw_.outp(index_port, 0x0F);
-        const uint8_t kept = hw_.inp(index_port + 1);
-        hw_.outp(index_port + 1, 0x66);
+        outp(index_port, 0x0F);
+        const uint8_t kept = inp(index_port + 1);
+        outp(index_port + 1, 0x66);
         for (volatile int i = 0; i < 256;)
             i = i + 1;
-        const uint8_t back = hw_.inp(index_port + 1);
-        hw_.outp(index_port + 1, kept);
+        const uint8_t back = inp(index_port + 1);
+        outp(index_port + 1, kept);
         return back == 0x66;
     }
     void ega() {
         Regs r;
         r.ax = 0x1200;
         r.bx = 0x0010;
-        hw_.int10(r);
+        int10(r);
         if (r.bl() == 0x10) return;
         static constexpr uint8_t kSwitchDisplay[6] = {2, 3, 1, 2, 3, 1};
         const uint8_t display = kSwitchDisplay[(r.cl() / 2) % 6];
@@ -84,15 +69,15 @@ class Probe {
     }
     void mono() {
         if (!crtc(0x3B4)) return;
-        const uint8_t first = hw_.inp(0x3BA) & 0x80;
+        const uint8_t first = inp(0x3BA) & 0x80;
         bool changed = false;
         for (int i = 0; i < 0x8000 && !changed; ++i)
-            changed = (hw_.inp(0x3BA) & 0x80) != first;
+            changed = (inp(0x3BA) & 0x80) != first;
         if (!changed) {
             store({1, 1});
             return;
         }
-        const uint8_t id = hw_.inp(0x3BA) & 0x70;
+        const uint8_t id = inp(0x3BA) & 0x70;
         store(id == 0x00 ? Pair{0x80, 1} : id == 0x10 ? Pair{0x81, 1} : Pair{0x82, 3});
     }
     void order() {
@@ -101,14 +86,13 @@ class Probe {
             if (p.adapter == 4 || p.adapter == 5) return;
         Regs r;
         r.ax = 0x0F00;
-        hw_.int10(r);
+        int10(r);
         const bool mono_mode = (r.al() & 7) == 7;
         if ((slot_[0].display == 1) != mono_mode) std::swap(slot_[0], slot_[1]);
     }
 
-    Hardware& hw_;
     Pair slot_[2];
-    bool ega_on_ = true, cga_on_ = true, mono_on_ = true;
+    bool cga_on_ = true, mono_on_ = true;
 };
 
 struct Expected {
@@ -127,24 +111,18 @@ class ProbeByProfile : public ::testing::TestWithParam<Expected> {};
 
 TEST_P(ProbeByProfile, ClassifiesAsTheProgramsExpect) {
     const Expected& e = GetParam();
-    const AdapterProfile* profile = find_adapter_profile(e.profile);
-    ASSERT_NE(profile, nullptr);
-    VideoPorts ports(*profile);
-    Hardware hw{[&](Regs& r) {
-                    if (r.ah() == 0x12 && r.bl() == 0x10) ega_information(*profile, r);
-                    if (r.ah() == 0x0F) r.set_al(profile->start_mode);
-                },
-                [&](uint16_t port) { return ports.in(port); },
-                [&](uint16_t port, uint8_t v) { ports.out(port, v); }, profile->start_mode,
-                profile->model_byte};
-    Probe probe(hw);
+    setenv("SORVAN_VIDEO", e.profile, 1);
+    Session session(HeadlessOptions{});
+    unsetenv("SORVAN_VIDEO");
+    Probe probe;
     const int cls = probe.classify(-1);
     EXPECT_EQ(probe.slot(0), e.first);
     EXPECT_EQ(probe.slot(1), Pair{}) << "a single adapter is reported";
     EXPECT_EQ(cls, e.adapter_class);
-    const bool graphics = (cls == 1 || cls == 2 || cls == 3) && !(cls == 3 && hw.mode_byte == 7);
+    const uint8_t start_mode = peek(0x40, 0x49);
+    const bool graphics = (cls == 1 || cls == 2 || cls == 3) && !(cls == 3 && start_mode == 7);
     EXPECT_EQ(graphics, e.graphics);
-    EXPECT_EQ(hw.model_byte == 0xFC, e.at);
+    EXPECT_EQ(peek(0xF000, 0xFFFE) == 0xFC, e.at);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ProbeByProfile,
@@ -171,14 +149,6 @@ TEST(AdapterProfile, EnvironmentChoosesTheProfile) {
     setenv("SORVAN_VIDEO", "vga", 1);
     EXPECT_EQ(adapter_profile_from_environment().name, "ega") << "unknown names fall back";
     unsetenv("SORVAN_VIDEO");
-}
-
-TEST(AdapterProfile, RomHoldsTheFontAndTheModelByte) {
-    std::vector<uint8_t> memory(1 << 20, 0);
-    install_bios_rom(memory.data(), *find_adapter_profile("cga"));
-    EXPECT_EQ(memory[0xFFFFE], 0xFE);
-    EXPECT_EQ(std::memcmp(&memory[0xFFA6E + 'A' * 8], fonts::kGlyphs8x8['A'], 8), 0);
-    EXPECT_EQ(memory[0xFFA6E + 128 * 8], 0) << "the ROM font ends after code 127";
 }
 
 TEST(AdapterProfile, EgaInformationLeavesRegistersAloneWithoutAnEga) {
