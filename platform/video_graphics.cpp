@@ -21,7 +21,7 @@ constexpr uint8_t kMonoTextControl = 0x29;
 void enter_video_mode(Machine& m, uint8_t mode) {
     if (!m.framebuffer.set_mode(mode)) {
         m.framebuffer.deactivate();
-        if (mode == 7 && m.video.hercules_graphics()) m.video.out(0x3B8, kMonoTextControl);
+        if (mode == 7) m.video.out(0x3B8, kMonoTextControl); // a Hercules card leaves graphics
         return;
     }
     const GraphicsMode& g = m.framebuffer.mode();
