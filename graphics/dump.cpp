@@ -62,7 +62,9 @@ int DUMPDOT(int flag, int column, int row, uint8_t page) {
 
 } // namespace
 
-void GKEY(uint8_t& ascii, uint8_t& scan) { engine::RAWKEY(scan, ascii); }
+void GKEY(uint8_t& ascii, uint8_t& scan) {
+    engine::RAWKEY(scan, ascii);
+}
 
 void GKEYLOOP(GraphicsState& g) {
     for (;;) {

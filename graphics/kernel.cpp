@@ -101,12 +101,6 @@ void GINIT(GraphicsState& g, int device_code, int& status) {
     // The default viewport is upside down on purpose: lines are rejected until GVIEWPORT.
     g.viewport = {10.0f, mx - 10.0f, mx - 20.0f, my - 10.0f, 10.0f, 20.0f - my};
     g.window = {10.0f, mx - 10.0f, mx - 20.0f, 10.0f, my - 10.0f, my - 20.0f};
-    g.point.ix = int16_t(g.viewport.xmin);
-    g.point.iy = int16_t(g.viewport.ymin);
-    g.point.px = g.point.ix;
-    g.point.py = g.point.iy;
-    g.point.x = g.window.xmin;
-    g.point.y = g.window.ymin;
 
     g.colour.char_size = 8.0f;
     g.device.coord_mode = kPixelUnits;

@@ -24,16 +24,16 @@ double ticks_in(double v, double tick) {
     return std::fabs(q - r) < kMultipleSlack ? r : q;
 }
 
-// The last multiple below a (a itself when it is negative and a multiple), counted from 0.
+// The multiple of tick below a positive a (0 for 0), or at or below a negative a.
 double lower_limit(double a, double tick) {
     const double q = ticks_in(a, tick);
     return a >= 0 ? std::max(0.0, std::ceil(q) - 1) * tick : std::floor(q) * tick;
 }
 
-// The first multiple above b (b itself when it is positive and a multiple), counted from 0.
+// The multiple of tick at or above a positive b, or above a negative b (0, not -0, for -tick).
 double upper_limit(double b, double tick) {
     const double q = ticks_in(b, tick);
-    return b >= 0 ? std::ceil(q) * tick : 0.0 - std::max(0.0, std::ceil(-q) - 1) * tick; // no -0
+    return b >= 0 ? std::ceil(q) * tick : 0.0 - std::max(0.0, std::ceil(-q) - 1) * tick;
 }
 
 int tick_count(double v, double w, double tick) {
@@ -58,10 +58,6 @@ double tick_for(double range) {
     else if (frac <= 0.87506)
         factor = 5.0;
     return factor * std::pow(10.0, e - 1);
-}
-
-std::string_view trimmed(std::string_view s) {
-    return fortio::trim(s);
 }
 
 } // namespace
@@ -153,8 +149,8 @@ void PLOTAXES(GraphicsState& g, std::string_view cap1, std::string_view cap2, st
     };
     const auto label = [](const fortio::FixedText<8>& format, float v) {
         std::string s = fortio::write(format.view(), {v});
-        const auto first = s.find_first_not_of(' ');
-        return first == std::string::npos ? std::string() : std::string(trimmed(s.substr(first)));
+        s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+        return std::string(fortio::trim(s));
     };
 
     GTXJUST(g, 6);
@@ -175,7 +171,7 @@ void PLOTAXES(GraphicsState& g, std::string_view cap1, std::string_view cap2, st
     }
 
     const auto caption = [&](std::string_view text, int just, float x, float y) {
-        text = trimmed(text).substr(0, 59);
+        text = fortio::trim(text).substr(0, 59);
         if (text.empty()) return;
         GTXJUST(g, just);
         GMOVE(g, x, y);
@@ -185,7 +181,7 @@ void PLOTAXES(GraphicsState& g, std::string_view cap1, std::string_view cap2, st
     caption(cap1, 4, mid_x, ymax + span * (cga ? 0.345f : 0.255f));
     caption(cap4, 4, mid_x, ymax + span * (cga ? 0.19f : 0.175f));
     caption(cap2, 6, mid_x, ymin - span * (cga ? 0.235f : 0.175f));
-    if (!trimmed(cap3).empty()) {
+    if (!fortio::trim(cap3).empty()) {
         GTXANGLE(g, 90.0f);
         caption(cap3, 6, wx1 + 0.02f * sx, mid_y);
         GTXANGLE(g, 0.0f);
