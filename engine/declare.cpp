@@ -127,16 +127,16 @@ FormStorage FormBuilder::build() const {
         return it->second;
     };
 
-    std::vector<ScreenSpec> specs;
+    std::vector<ScreenLayout> layouts;
     n = 0;
     for (const ScreenDecl& s : screens_) {
-        ScreenSpec spec;
-        spec.start_field = s.start.empty() ? 0 : resolve(s.start);
-        int32_t header = 0; // index of the open menu's header within spec.fields, or -1
+        ScreenLayout layout;
+        layout.start_field = s.start.empty() ? 0 : resolve(s.start);
+        int32_t header = 0; // 1-based place of the open menu's header in layout.fields; 0: none
         for (const FieldDecl& d : s.fields) {
             ++n;
             if (d.width < 0 || d.width > 80) fail("width out of 0..80 in " + d.name);
-            FieldSpec f;
+            FieldLayout f;
             f.name = FieldName(d.name);
             Field& t = f.field;
             t.width = d.width;
@@ -170,14 +170,14 @@ FormStorage FormBuilder::build() const {
                 break;
             case MENU_ITEM:
                 if (header < 1) fail("menu item " + d.name + " does not follow a menu header");
-                spec.fields[std::size_t(header - 1)].field.items++;
+                layout.fields[std::size_t(header - 1)].field.items++;
                 f.text = d.values.front();
                 break;
             default:
                 f.text = std::string(std::size_t(d.width), ' ');
             }
             if (d.type == MENU_HEADER)
-                header = int32_t(spec.fields.size()) + 1;
+                header = int32_t(layout.fields.size()) + 1;
             else if (d.type != MENU_ITEM)
                 header = 0;
             if (!d.help.lines.empty()) {
@@ -189,16 +189,16 @@ FormStorage FormBuilder::build() const {
                 for (const HelpLine& h : d.help.lines)
                     f.help.push_back(help_record(h, length, d.name));
             }
-            spec.fields.push_back(std::move(f));
+            layout.fields.push_back(std::move(f));
         }
         for (const LabelDecl& l : s.labels)
-            spec.labels.push_back(LabelSpec{Label{0, 0, l.row, l.column, l.flags}, l.text});
-        spec.frames = s.frames;
-        specs.push_back(std::move(spec));
+            layout.labels.push_back(LabelLayout{Label{0, 0, l.row, l.column, l.flags}, l.text});
+        layout.frames = s.frames;
+        layouts.push_back(std::move(layout));
     }
 
     FormStorage form(caps_);
-    const std::string problem = install_screens(form, specs);
+    const std::string problem = install_screens(form, layouts);
     if (!problem.empty()) fail(problem);
     return form;
 }

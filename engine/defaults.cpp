@@ -21,21 +21,14 @@ void READDEF(FormStorage& form, Defaults& defaults) {
     const auto path = platform::find_file(DEFAULTS_FILE);
     std::ifstream in;
     if (path) in.open(*path, std::ios::binary);
+    // A missing or short file shows the intro; lines read before the failure stay.
+    auto failed = [&] { defaults.intro = true; };
     std::string line;
-    if (!in.is_open() || !read_line(in, line)) {
-        defaults.intro = true;
-        return;
-    }
+    if (!in.is_open() || !read_line(in, line)) return failed();
     defaults.prefix.assign(line);
-    if (!read_line(in, line)) {
-        defaults.intro = true;
-        return;
-    }
+    if (!read_line(in, line)) return failed();
     defaults.datafile.assign(line);
-    if (!read_line(in, line)) {
-        defaults.intro = true;
-        return;
-    }
+    if (!read_line(in, line)) return failed();
     const FixedText<20> work(line);
     const std::string_view onoff = work.view().substr(6, 2);
     defaults.intro = onoff == "ON" || onoff == "on";

@@ -28,18 +28,18 @@ void put_pool(FormStorage& form, int32_t pos, std::string_view text) {
     }
 }
 
-std::string install_screens(FormStorage& form, const std::vector<ScreenSpec>& screens) {
+std::string install_screens(FormStorage& form, const std::vector<ScreenLayout>& screens) {
     const Capacities& caps = form.capacities();
     if (int32_t(screens.size()) > caps.screens)
         return "more than " + std::to_string(caps.screens) + " screens";
     int64_t nfields = 0, nlabels = 0, nframes = 0, pool = 0;
-    for (const ScreenSpec& s : screens) {
+    for (const ScreenLayout& s : screens) {
         nfields += int64_t(s.fields.size());
         nlabels += int64_t(s.labels.size());
         nframes += int64_t(s.frames.size());
-        for (const FieldSpec& f : s.fields)
+        for (const FieldLayout& f : s.fields)
             pool += int64_t(f.text.size()) + int64_t(f.help.size()) * f.field.helplength;
-        for (const LabelSpec& l : s.labels)
+        for (const LabelLayout& l : s.labels)
             pool += int64_t(l.text.size());
     }
     if (nfields > caps.fields) return "more than " + std::to_string(caps.fields) + " fields";
@@ -53,10 +53,10 @@ std::string install_screens(FormStorage& form, const std::vector<ScreenSpec>& sc
     form = FormStorage(caps);
     form.debug = debug;
     int32_t p = 1, k = 0, j = 0, i = 0, s = 0;
-    for (const ScreenSpec& spec : screens) {
+    for (const ScreenLayout& layout : screens) {
         Screen& scr = FormAccess::screen(form, ++s);
         scr.first_field = k + 1;
-        for (const FieldSpec& f : spec.fields) {
+        for (const FieldLayout& f : layout.fields) {
             ++k;
             FormAccess::name(form, k) = f.name;
             Field& fld = FormAccess::field(form, k);
@@ -73,7 +73,7 @@ std::string install_screens(FormStorage& form, const std::vector<ScreenSpec>& sc
         }
         scr.last_field = k;
         scr.first_label = j + 1;
-        for (const LabelSpec& l : spec.labels) {
+        for (const LabelLayout& l : layout.labels) {
             Label& lab = FormAccess::label(form, ++j);
             lab = l.label;
             lab.pool = p;
@@ -83,10 +83,10 @@ std::string install_screens(FormStorage& form, const std::vector<ScreenSpec>& sc
         }
         scr.last_label = j;
         scr.first_frame = i + 1;
-        for (const Frame& fr : spec.frames)
+        for (const Frame& fr : layout.frames)
             FormAccess::frame(form, ++i) = fr;
         scr.last_frame = i;
-        scr.start_field = spec.start_field;
+        scr.start_field = layout.start_field;
     }
     form.screens_in_use = s;
     return {};

@@ -25,27 +25,27 @@ void put_pool(FormStorage& form, int32_t pos, std::string_view text);
 
 // One field as it goes into the storage: its table entry (links already offsets), its pool text
 // (a toggle list's values one after the other) and its help records, each helplength long.
-struct FieldSpec {
+struct FieldLayout {
     FieldName name;
     Field field;
     std::string text;
     std::vector<std::string> help;
 };
 
-struct LabelSpec {
+struct LabelLayout {
     Label label; // position and flags; pool and length are filled in
     std::string text;
 };
 
-struct ScreenSpec {
+struct ScreenLayout {
     int32_t start_field = 0;
-    std::vector<FieldSpec> fields;
-    std::vector<LabelSpec> labels;
+    std::vector<FieldLayout> fields;
+    std::vector<LabelLayout> labels;
     std::vector<Frame> frames;
 };
 
 // Fills the storage with the screens: per screen each field's text followed by its help lines,
 // then the label texts. Answers an empty text, or what does not fit the capacities.
-std::string install_screens(FormStorage& form, const std::vector<ScreenSpec>& screens);
+std::string install_screens(FormStorage& form, const std::vector<ScreenLayout>& screens);
 
 } // namespace sorvan::engine

@@ -65,7 +65,7 @@ bool READSTRUCT(FormStorage& form, const std::string& file_name) {
     }
 
     const Capacities& caps = form.capacities();
-    std::vector<ScreenSpec> screens;
+    std::vector<ScreenLayout> screens;
     std::map<std::string, int32_t> loaded; // names so far, for the start fields
     int32_t k = 0, nlabels = 0, nframes = 0;
     int64_t pool = 0;
@@ -84,7 +84,7 @@ bool READSTRUCT(FormStorage& form, const std::string& file_name) {
         if (!next()) return failed();
         if (begins(line, "ENDFILE")) break;
         if (int32_t(screens.size()) >= caps.screens) return failed();
-        ScreenSpec spec;
+        ScreenLayout layout;
         const std::string start = line.substr(1, 10);
         if (debug) console("*Start = " + start);
 
@@ -92,7 +92,7 @@ bool READSTRUCT(FormStorage& form, const std::string& file_name) {
             if (!next()) return failed();
             if (begins(line, "END")) break;
             if (++k > caps.fields) return failed();
-            FieldSpec f;
+            FieldLayout f;
             f.name = FieldName(line.substr(1, 10));
             Field& t = f.field;
             int32_t autoadvance = 0;
@@ -137,18 +137,18 @@ bool READSTRUCT(FormStorage& form, const std::string& file_name) {
             if (pool > caps.pool) return failed();
             if (debug) console("After processing , Pointer = ", int32_t(pool + 1));
             loaded.emplace(f.name.str(), k);
-            spec.fields.push_back(std::move(f));
+            layout.fields.push_back(std::move(f));
         }
-        if (debug) console("*Number of Input Fields = ", int32_t(spec.fields.size()));
+        if (debug) console("*Number of Input Fields = ", int32_t(layout.fields.size()));
         const auto found = loaded.find(FieldName(start).str());
         if (found == loaded.end() && debug) console("*Starting Field Not Found!");
-        spec.start_field = found != loaded.end() ? found->second : 1;
+        layout.start_field = found != loaded.end() ? found->second : 1;
 
         for (;;) {
             if (!next()) return failed();
             if (begins(line, "END")) break;
             if (debug) console("Begin Label ");
-            LabelSpec l;
+            LabelLayout l;
             if (++nlabels > caps.labels || !column_int(line, 1, 4, l.label.row) ||
                 !column_int(line, 7, 2, l.label.column) || !column_int(line, 11, 2, l.label.flags))
                 return failed();
@@ -157,7 +157,7 @@ bool READSTRUCT(FormStorage& form, const std::string& file_name) {
             l.text = line.substr(13, std::size_t(length));
             pool += length;
             if (pool > caps.pool) return failed();
-            spec.labels.push_back(std::move(l));
+            layout.labels.push_back(std::move(l));
         }
 
         for (;;) {
@@ -178,9 +178,9 @@ bool READSTRUCT(FormStorage& form, const std::string& file_name) {
             else
                 continue;
             if (++nframes > caps.frames) return failed();
-            spec.frames.push_back(fr);
+            layout.frames.push_back(fr);
         }
-        screens.push_back(std::move(spec));
+        screens.push_back(std::move(layout));
     }
 
     if (!install_screens(form, screens).empty()) return failed();

@@ -58,7 +58,9 @@ void PUTREAL(FormStorage& form, const FieldName& name, float value, int32_t deci
     const int32_t n = FINDFIELD(form, name);
     if (n == 0) return;
     const int32_t w = form.field(n).width;
-    auto fits = [&](const std::string& s) { return int32_t(s.size()) == w && s[0] != '*'; };
+    auto fits = [&](const std::string& s) {
+        return int32_t(s.size()) == w && (s.empty() || s[0] != '*');
+    };
     std::string s = fortio::put_f(value, w, decimals);
     if (!fits(s)) {
         s = fortio::put_g(value, w, w - 5);
