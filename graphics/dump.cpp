@@ -60,6 +60,24 @@ int DUMPDOT(int flag, int column, int row, uint8_t page) {
     return r.al();
 }
 
+// The dump's width and height; 0 x 0 when the current BIOS mode has no image.
+void dump_size(int flag, int& width, int& height) {
+    width = height = 0;
+    if (flag == 1) {
+        width = kHercWidth;
+        height = kHercHeight;
+        return;
+    }
+    uint8_t page;
+    const uint8_t mode = bios_mode(page);
+    if (mode == 4 || mode == 5 || mode == 13)
+        width = 320, height = 200;
+    else if (mode == 6 || mode == 14)
+        width = 640, height = 200;
+    else if (mode >= 15)
+        width = 640, height = 350;
+}
+
 } // namespace
 
 void GKEY(uint8_t& ascii, uint8_t& scan) {
@@ -77,24 +95,6 @@ void GKEYLOOP(GraphicsState& g) {
             return;
         }
     }
-}
-
-bool dump_size(int flag, int& width, int& height) {
-    width = height = 0;
-    if (flag == 1) {
-        width = kHercWidth;
-        height = kHercHeight;
-        return true;
-    }
-    uint8_t page;
-    const uint8_t mode = bios_mode(page);
-    if (mode == 4 || mode == 5 || mode == 13)
-        width = 320, height = 200;
-    else if (mode == 6 || mode == 14)
-        width = 640, height = 200;
-    else if (mode >= 15)
-        width = 640, height = 350;
-    return width > 0;
 }
 
 void PRNBYTE(uint8_t byte) {

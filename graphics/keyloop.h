@@ -16,9 +16,6 @@ void GKEY(uint8_t& ascii, uint8_t& scan);
 void SCRDUMP(int flag);
 void PRNBYTE(uint8_t byte);
 
-// The dump's width and height for its source; false when the current BIOS mode has no image.
-bool dump_size(int flag, int& width, int& height);
-
 // The dump byte stream of a width x height screen whose pixels `colour` answers, one byte at a
 // time to `send`. A width of 0 gives the stream of a screen without an image.
 void dump_stream(int width, int height, const std::function<int(int column, int row)>& colour,
