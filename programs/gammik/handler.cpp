@@ -44,14 +44,15 @@ bool starts(const FieldName& name, std::string_view word) {
     return name.view().substr(0, word.size()) == word;
 }
 
+// What the handler tells the user and where editing goes on.
 struct Outcome {
     bool error = false;
     std::string message;
     FieldName next;
-    void reject(const FieldName& self, std::string_view text) {
+    void reject(std::string_view text, const FieldName& then) {
         error = true;
         message = std::string(text);
-        next = self;
+        next = then;
     }
 };
 
@@ -77,9 +78,7 @@ void pair_file(Gammik& g, const FieldName& name, Outcome& out) {
         }
         return;
     }
-    out.error = true;
-    out.message = "ERROR - pair comparison file not found";
-    out.next = "MAINMENU";
+    out.reject("ERROR - pair comparison file not found", "MAINMENU");
     g.pairfile = FixedText<14>();
     g.lastpcf = FixedText<65>();
     engine::PUTTEXT(g.form, name, g.pairfile.view());
@@ -91,7 +90,7 @@ bool lag_file(Gammik& g, const FieldName& name, Outcome& out) {
     FixedText<14> file;
     engine::GETTEXT(g.form, name, file);
     if (file.blank()) {
-        out.reject(name, "Blank file name given - option cancelled ");
+        out.reject("Blank file name given - option cancelled ", name);
         return false;
     }
     std::string full;
@@ -101,7 +100,7 @@ bool lag_file(Gammik& g, const FieldName& name, Outcome& out) {
     bool failed = false;
     LAGWRITE(g, full, failed);
     if (failed)
-        out.reject(name, "Error writing lag results ... (press any key)");
+        out.reject("Error writing lag results ... (press any key)", name);
     else
         engine::SHOWMSG(20, 2, "Lag results stored ... (press a key)");
     return true;
@@ -127,7 +126,7 @@ void GAMMIKFLD(Gammik& g, const FieldName& name, bool& error, bool& redisplay) {
     bool write_back = real, redraw = true;
     const auto store = [&](float& target, bool ok, std::string_view message) {
         if (readable && ok) target = v;
-        if (readable && !ok) out.reject(name, message);
+        if (readable && !ok) out.reject(message, name);
         shown = target;
     };
 
