@@ -34,8 +34,9 @@ void CLEARFIELD(FormStorage& form, const FieldName& name, FixedText<N>& buffer) 
     PUTTEXT(form, name, buffer.view());
 }
 
-void PUTINT(FormStorage& form, const FieldName& name, int32_t value);                  // (Iw)
-void PUTREAL(FormStorage& form, const FieldName& name, float value, int32_t decimals); // (Fw.d)
+void PUTINT(FormStorage& form, const FieldName& name, int32_t value); // (Iw)
+// (Fw.d); a value that does not fit it (Gw.(w-5)), or one digit less when that does not fit either.
+void PUTREAL(FormStorage& form, const FieldName& name, float value, int32_t decimals);
 // (Iw) and (Gw.0); text that does not read as a number answers false and leaves value unchanged.
 bool GETINT(FormStorage& form, const FieldName& name, int32_t& value);
 bool GETREAL(FormStorage& form, const FieldName& name, float& value);
