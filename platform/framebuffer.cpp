@@ -48,10 +48,6 @@ const GraphicsMode* graphics_mode(uint8_t mode) {
     return nullptr;
 }
 
-const uint8_t* palette_colour(int index) {
-    return kPalette[index & 15];
-}
-
 bool Framebuffer::set_mode(uint8_t mode) {
     const GraphicsMode* m = graphics_mode(mode);
     if (!m) return false;
