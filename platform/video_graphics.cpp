@@ -58,35 +58,18 @@ bool graphics_write_chars(Machine& m, Regs& r) {
 
 bool graphics_teletype(Machine& m, Regs& r) {
     if (!m.framebuffer.active()) return false;
-    const GraphicsMode& g = m.framebuffer.mode();
-    int row = std::min<int>(m.raw(cursor_addr(0) + 1), g.rows() - 1);
-    int col = std::min<int>(m.raw(cursor_addr(0)), g.columns() - 1);
-    switch (r.al()) {
-    case '\r':
-        col = 0;
-        break;
-    case '\n':
-        ++row;
-        break;
-    case '\b':
-        if (col > 0) --col;
-        break;
-    case 7:
+    if (r.al() == 7) {
         if (m.presenter) m.presenter->tone_started(m);
         return true;
-    default:
-        m.framebuffer.write_char(row, col, r.al(), r.bl());
-        if (++col == g.columns()) {
-            col = 0;
-            ++row;
-        }
     }
-    if (row == g.rows()) {
-        row = g.rows() - 1;
-        m.framebuffer.scroll(true, 1, 0, 0, g.rows() - 1, g.columns() - 1, 0);
-    }
-    m.raw(cursor_addr(0)) = uint8_t(col);
-    m.raw(cursor_addr(0) + 1) = uint8_t(row);
+    const GraphicsMode& g = m.framebuffer.mode();
+    const int row = std::min<int>(m.raw(cursor_addr(0) + 1), g.rows() - 1);
+    const int col = std::min<int>(m.raw(cursor_addr(0)), g.columns() - 1);
+    const TeletypeMove mv = teletype_move(row, col, r.al(), g.rows(), g.columns());
+    if (mv.write) m.framebuffer.write_char(row, col, r.al(), r.bl());
+    if (mv.scroll) m.framebuffer.scroll(true, 1, 0, 0, g.rows() - 1, g.columns() - 1, 0);
+    m.raw(cursor_addr(0)) = uint8_t(mv.col);
+    m.raw(cursor_addr(0) + 1) = uint8_t(mv.row);
     return true;
 }
 

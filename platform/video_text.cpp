@@ -117,35 +117,20 @@ void scroll_page_up(Machine& m, uint8_t attr) {
 // keeping the cell's attribute; the cursor wraps at the end of a row and the page scrolls up at
 // the bottom.
 void teletype(Machine& m, Regs& r) {
-    uint8_t page = r.bh() < video_pages ? r.bh() : 0;
-    int row = std::min<int>(m.raw(cursor_addr(page) + 1), text_rows - 1);
-    int col = std::min<int>(m.raw(cursor_addr(page)), text_cols - 1);
-    switch (r.al()) {
-    case '\r':
-        col = 0;
-        break;
-    case '\n':
-        ++row;
-        break;
-    case '\b':
-        if (col > 0) --col;
-        break;
-    case 7:
+    if (r.al() == 7) {
         if (m.presenter) m.presenter->tone_started(m);
         return;
-    default:
-        if (uint32_t a = cell_addr(m, page, row, col)) m.write(a, r.al());
-        if (++col == text_cols) {
-            col = 0;
-            ++row;
-        }
     }
-    if (row == text_rows) {
-        row = text_rows - 1;
-        uint32_t a = cell_addr(m, page, row, col);
+    uint8_t page = r.bh() < video_pages ? r.bh() : 0;
+    const int row = std::min<int>(m.raw(cursor_addr(page) + 1), text_rows - 1);
+    const int col = std::min<int>(m.raw(cursor_addr(page)), text_cols - 1);
+    const TeletypeMove mv = teletype_move(row, col, r.al(), text_rows, text_cols);
+    if (uint32_t a = mv.write ? cell_addr(m, page, row, col) : 0) m.write(a, r.al());
+    if (mv.scroll) {
+        uint32_t a = cell_addr(m, page, mv.row, mv.col);
         scroll_page_up(m, a ? m.raw(a + 1) : 0x07);
     }
-    set_cursor(m, page, row, col);
+    set_cursor(m, page, mv.row, mv.col);
 }
 
 // 0Fh: AL mode, AH columns, BH active page.
