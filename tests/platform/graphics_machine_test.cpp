@@ -4,6 +4,7 @@
 #include "platform/machine.h"
 #include "platform/pc.h"
 #include "platform/png.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,9 @@
 namespace sorvan::platform {
 namespace {
 
-namespace fs = std::filesystem;
+using test::call10;
 
-Regs call10(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-    Regs r;
-    r.ax = ax;
-    r.bx = bx;
-    r.cx = cx;
-    r.dx = dx;
-    int10(r);
-    return r;
-}
+namespace fs = std::filesystem;
 
 uint8_t dot(int x, int y) {
     return call10(0x0D00, 0, uint16_t(x), uint16_t(y)).al();

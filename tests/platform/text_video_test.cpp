@@ -40,8 +40,9 @@ TEST_F(TextVideo, MonochromeModeShowsSegmentB000) {
 
 TEST_F(TextVideo, UnknownModeSetsOnlyTheModeByte) {
     poke_text(0, 0, "kept");
-    call10(0x0010);
-    EXPECT_EQ(peek(0x40, 0x49), 0x10);
+    call10(0x0011); // no mode of this machine
+    EXPECT_EQ(peek(0x40, 0x49), 0x11);
+    EXPECT_FALSE(machine().framebuffer.active());
     call10(0x0083); // bit 7: mode 3 without clearing
     EXPECT_EQ(peek(0x40, 0x49), 3);
     EXPECT_EQ(row_text(0, 0, 4), "kept");
