@@ -1,6 +1,7 @@
 #!/bin/sh
-# The text demo on the terminal presenter inside tmux: drawing, keys, stand-in keys, a child
-# run, a too small window, and the terminal as it was after exit and after SIGTERM.
+# The text demo on the terminal presenter inside tmux: drawing, redraw by difference, keys,
+# stand-in keys, a child run, a too small window, and the terminal as it was after exit and
+# after SIGTERM.
 set -u
 BIN=${SORVAN_BIN_DIR:?}
 sock="sorvan-text-$$"
@@ -46,8 +47,14 @@ wait_for "╔════════════════════╗"
 wait_for "console record two"
 screen | grep -q BEFORE-RUN && fail "the program is not on the alternate screen"
 
+# Redrawn by difference: two typed keys send a few bytes each, not a screen.
+tmux -L "$sock" pipe-pane -t "$pane" -o "cat >'$dir/typed-bytes'"
 keys a b
 wait_for "Typed: ab"
+sleep 0.2
+tmux -L "$sock" pipe-pane -t "$pane"
+sent=$(wc -c <"$dir/typed-bytes")
+[ "$sent" -gt 0 ] && [ "$sent" -lt 200 ] || fail "typing two keys sent $sent bytes"
 keys F1
 wait_for "Last key: 3B/00"
 keys Escape
