@@ -145,6 +145,7 @@ void GAMMIKFLD(Gammik& g, const FieldName& name, bool& error, bool& redisplay) {
         if (failed) {
             PCFRESET(g);
             out.next = "MAINMENU";
+            g.lastpcf = FixedText<65>(); // nothing is held now: the same name reads it again
         }
     } else if (name == "MINZ") {
         store(g.opt.minz, true, "");

@@ -254,6 +254,24 @@ TEST(FieldHandler, PairFileIsReadOnceAndAMissingOneIsReported) {
     EXPECT_EQ(p.g->pcf.nd, 0);
 }
 
+TEST(FieldHandler, AFileWhoseDataFailedIsReadAgainUnderTheSameName) {
+    Program p("\"x\""); // the key that closes the reader's error box
+    const auto bytes = testing::pcf_bytes(testing::small_pcf());
+    const std::string file = p.folder.path + "/SMALL.pcf";
+    testing::write_file(file, std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
+    p.g->defs.prefix = p.folder.path + "/";
+    EXPECT_FALSE(p.edit("PAIRFILE", "SMALL.pcf"));
+    EXPECT_FALSE(p.edit("LOGOPTION", "")); // the pair list is cut short
+    EXPECT_EQ(p.next(), "MAINMENU");
+    EXPECT_EQ(p.g->pcf.nd, 0);
+    EXPECT_EQ(p.text("PAIRFILE"), "SMALL.pcf     ");
+
+    testing::write_file(file, bytes); // mended
+    EXPECT_FALSE(p.edit("PAIRFILE", "SMALL.pcf"));
+    EXPECT_EQ(p.g->pcf.nd, 4);
+    EXPECT_EQ(p.next(), "ZVARIABLE");
+}
+
 TEST(Lists, ExaminationShowsFourDigitSampleNumbers) {
     Program p("");
     PairData& pcf = p.g->pcf;
