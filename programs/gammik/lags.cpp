@@ -91,14 +91,11 @@ void LAGBUILD(Gammik& g) {
     for (int32_t k = 1; k <= MAXLAGS; ++k) {
         SETLINK(g.form, chooser_item(k), DOWN_LINK, 1);
         SETLINK(g.form, chooser_item(k), UP_LINK, -1);
-        const engine::FieldName f = limit_field(k);
-        SETLINK(g.form, f, ENTER_LINK, 1);
-        SETLINK(g.form, f, DOWN_LINK, k == MAXLAGS ? to_menu(g, k) : 1);
-        SETLINK(g.form, f, UP_LINK, k == 1 ? to_menu(g, k) : -1);
+        ship_links(g, k);
         if (exists[k - 1])
-            engine::PUTREAL(g.form, f, g.lags.upper[k - 1], 3);
+            engine::PUTREAL(g.form, limit_field(k), g.lags.upper[k - 1], 3);
         else
-            engine::PUTTEXT(g.form, f, BLANK13);
+            engine::PUTTEXT(g.form, limit_field(k), BLANK13);
     }
     const int32_t n = g.lags.nlags;
     if (n == 0) return;

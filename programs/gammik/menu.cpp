@@ -1,6 +1,5 @@
 // gammik's frame: start-up and exit, the initial state and the menu loop over its screens.
 #include "engine/display.h"
-#include "engine/editor.h"
 #include "engine/frame.h"
 #include "engine/textscreen.h"
 #include "engine/values.h"
@@ -239,16 +238,8 @@ void VOHEADER(const Gammik& g) {
 }
 
 void GAMMIKSCR(Gammik& g, int32_t screen) {
-    engine::CLEARSCRN();
-    engine::SELSCREEN(g.form, screen);
-    engine::DRAWFRAMES(g.form);
-    engine::DRAWLABELS(g.form);
-    const engine::Screen& s = g.form.screen(screen);
-    for (int32_t n = s.first_field; n <= s.last_field; ++n) {
-        const int32_t type = g.form.field(n).type;
-        if (type != engine::MENU_HEADER && type != engine::MENU_ITEM)
-            engine::DRAWFIELD(g.form, n, g.form.field(n).normal);
-    }
+    // The engine's whole screen, which also blanks the message row.
+    engine::SHOWSCREEN(g.form, screen);
     if (screen == MAIN_SCREEN) {
         for (int32_t row = 11; row <= 18; ++row)
             BLANKAREA(row, 42, 35);
@@ -259,22 +250,13 @@ void GAMMIKSCR(Gammik& g, int32_t screen) {
             WRITETEXT(fortio::put_int(counts[1][i], 6), 6 + i, 70, 0);
         }
     }
-    BLANKAREA(20, 2, 75);
 }
 
 void GAMMIKEDIT(Gammik& g) {
-    bool error = false, redisplay = false;
-    const auto editing = [&] {
-        const int32_t n = g.form.next_field;
-        if (!g.form.in_table(n)) return false;
-        const int32_t type = g.form.field(n).type;
-        return type != engine::MENU_HEADER && type != engine::MENU_ITEM;
-    };
-    do {
-        engine::EDITFIELD(g.form);
-        GAMMIKFLD(g, engine::FIELDNAME(g.form, g.form.current_field), error, redisplay);
-    } while (editing());
-    if (redisplay) GAMMIKSCR(g, g.form.current_screen);
+    // The engine's edit loop; the handler never asks for the screen to be drawn again.
+    engine::RUNSCREEN(g.form, [&g](const engine::FieldName& name, bool& error, bool& redisplay) {
+        GAMMIKFLD(g, name, error, redisplay);
+    });
 }
 
 void GAMMIKMENU(Gammik& g) {

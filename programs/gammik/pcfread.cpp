@@ -154,8 +154,19 @@ bool open_pair_file(const Gammik& g, std::ifstream& in) {
     return bool(in);
 }
 
-// The error box right of the main screen's form, its first line in reverse video.
-void error_box(const char* const (&lines)[8]) {
+// The error box right of the main screen's form, its first line in reverse video; the header
+// and the data reader differ in its second and third lines.
+void error_box(const char* second, const char* third) {
+    const char* const lines[8] = {
+        "     ERROR reading data file ... ",
+        second,
+        third,
+        "Check the file name, and that the",
+        "  named file has the the correct ",
+        "  pair comparison file format.   ",
+        "Pair comparison files must be    ",
+        "created using program DUOMAK.    ",
+    };
     for (int32_t i = 0; i < 8; ++i)
         WRITETEXT(lines[i], 11 + i, 43, i == 0 ? 2 : 0);
 }
@@ -189,13 +200,7 @@ void PCFHEAD(Gammik& g, bool& error) {
         return;
     }
     engine::BUZZ();
-    static const char* const box[8] = {
-        "     ERROR reading data file ... ", "An ERROR was encountered while   ",
-        "reading the pair comparison file.", "Check the file name, and that the",
-        "  named file has the the correct ", "  pair comparison file format.   ",
-        "Pair comparison files must be    ", "created using program DUOMAK.    ",
-    };
-    error_box(box);
+    error_box("An ERROR was encountered while   ", "reading the pair comparison file.");
     engine::ERASEFIELD(g.form, "ZVARIABLE");
     if (s == PcfStatus::too_many_data) engine::SHOWMSG(20, 2, "too many data in pair file ");
     if (s == PcfStatus::too_many_pairs) engine::SHOWMSG(20, 2, "too many pairs in pair file ");
@@ -234,13 +239,7 @@ void PCFDATA(Gammik& g, bool& error) {
         return;
     }
     engine::BUZZ();
-    static const char* const box[8] = {
-        "     ERROR reading data file ... ", "An ERROR was encountered reading ",
-        "Datum  #         in the data file", "Check the file name, and that the",
-        "  named file has the the correct ", "  pair comparison file format.   ",
-        "Pair comparison files must be    ", "created using program DUOMAK.    ",
-    };
-    error_box(box);
+    error_box("An ERROR was encountered reading ", "Datum  #         in the data file");
     WRITETEXT(fortio::put_int(record, 5), 13, 52, 2);
     engine::ERASEFIELD(g.form, "ZVARIABLE");
     engine::SHOWMSG(20, 2, " Press any key to exit ");
