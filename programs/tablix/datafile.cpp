@@ -80,8 +80,8 @@ bool read_header(std::istream& in, DataHeader& header) {
     header.title = fortio::FixedText<66>(line.substr(0, 80)); // of the 80 read, 66 are kept
     int32_t nvar = 0;
     if (fortio::read_free(in, std::span(&nvar, 1)) != fortio::FreeStatus::ok) return false;
+    header.nvar = nvar; // also when refused, so that a caller can say what was wrong with it
     if (nvar < 1 || nvar > MAXVAR) return false;
-    header.nvar = nvar;
     for (int32_t k = 0; k < nvar; ++k) {
         if (!get_line(in, line)) return false;
         line.resize(std::max<std::size_t>(line.size(), 25), ' ');

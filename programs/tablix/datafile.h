@@ -50,7 +50,8 @@ void CHECKFMT(VarFormat& format);
 
 // Reads title, NVAR (1..MAXVAR) and the variable lines, passing each format through CHECKFMT, and
 // leaves the stream at the first record. False on a read failure, an early end of the file or an
-// NVAR out of range; the header then holds what was read before the failure.
+// NVAR out of range; the header then holds what was read before the failure, an NVAR out of range
+// included.
 bool read_header(std::istream& in, DataHeader& header);
 
 enum class RecordsStatus {

@@ -68,6 +68,13 @@ TEST(DataFile, HeadersThatCannotBeUsedAreRefused) {
         DataHeader h;
         EXPECT_FALSE(read_header(in, h)) << text;
     }
+    // A count out of range is still handed back, for the caller's message.
+    for (int n : {0, -3, 49, 200}) {
+        std::istringstream in(header_text(n));
+        DataHeader h;
+        EXPECT_FALSE(read_header(in, h)) << n;
+        EXPECT_EQ(h.nvar, n);
+    }
     for (int n : {1, 48}) {
         std::istringstream in(header_text(n));
         DataHeader h;
