@@ -3,7 +3,6 @@
 #include "programs/duomak/loading.h"
 
 #include "fortio/format.h"
-#include "fortio/read.h"
 #include "platform/pc.h"
 #include "programs/duomak/pairs.h"
 #include "programs/duomak/pcf.h"
@@ -24,15 +23,6 @@ bool open_data(const DuomakState& st, std::ifstream& in) {
     return in.is_open();
 }
 
-// The variable count of a header the reader refused, to tell the user what was wrong with it.
-bool refused_count(std::ifstream& in, int32_t& n) {
-    in.clear();
-    in.seekg(0);
-    std::string title;
-    return std::getline(in, title) &&
-           fortio::read_free(in, std::span(&n, 1)) == fortio::FreeStatus::ok;
-}
-
 void box(Ui& ui, int row, int column, std::initializer_list<std::string_view> lines,
          bool reverse_first) {
     for (std::string_view l : lines) {
@@ -51,17 +41,12 @@ void DUOMAKHDR(DuomakState& st, Ui& ui, bool& error) {
     ui.write(20, 2, "Reading Header Data ", 2);
     std::ifstream in;
     tablix::DataHeader h;
-    bool ok = open_data(st, in);
-    int32_t count = 0;
-    bool counted = false;
-    if (ok) {
-        ok = tablix::read_header(in, h);
-        counted = ok ? (count = h.nvar, true) : refused_count(in, count);
-    }
-    if (counted && count < MINVARS) {
+    h.nvar = MINVARS; // kept when no count can be read: that failure has no message of its own
+    bool ok = open_past_header(st, in, h);
+    if (h.nvar < MINVARS) {
         ui.message(20, 2, "Too few variables in file  (press any key)");
         ok = false;
-    } else if (counted && count > MAXVARS) {
+    } else if (h.nvar > MAXVARS) {
         ui.message(20, 2, "Too many variables in file  (press any key)");
     }
     error = !ok;

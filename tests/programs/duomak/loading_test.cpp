@@ -63,6 +63,8 @@ TEST(DuomakHdr, RefusesBadHeadersWithTheErrorBox) {
     } cases[] = {
         {nullptr, nullptr},
         {"t\n    2\nA\nB\n1 2\n3 4\n", "Too few variables in file  (press any key)"},
+        {"t\n    0\n", "Too few variables in file  (press any key)"},
+        {"t\n    2\nA\n", "Too few variables in file  (press any key)"}, // before the lines
         {"t\n   49\n", "Too many variables in file  (press any key)"},
         {"t\n    4\nA\nB\n", nullptr}, // the file ends among the variable lines
         {"t\n four\n", nullptr},
