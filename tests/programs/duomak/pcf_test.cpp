@@ -10,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace sorvan::duomak {
 namespace {
@@ -209,6 +212,25 @@ TEST(WritePcf, AFailedWriteLeavesNoFileBehind) {
     EXPECT_TRUE(error);
     EXPECT_EQ(l.dir.listing(), "D.DAT TAKEN.pcf ");
     EXPECT_TRUE(std::filesystem::is_empty(l.dir.file("TAKEN.pcf")));
+}
+
+// A disk that fills up while the file is written: the old pair file stays as it was.
+TEST(WritePcf, ADiskFullWriteKeepsTheOldFile) {
+    Loaded l(wells());
+    l.dir.write("D.pcf", "old");
+    const auto old_signal = std::signal(SIGXFSZ, SIG_IGN); // writes past the limit fail instead
+    rlimit old_limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    rlimit small = old_limit;
+    small.rlim_cur = 200; // far less than the pair file needs
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool error = false;
+    WRITEPCF(*l.st, l.ui, error);
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_signal);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(l.dir.listing(), "D.DAT D.pcf ");
+    EXPECT_EQ(file_bytes(l.dir.file("D.pcf")), (std::vector<uint8_t>{'o', 'l', 'd'}));
 }
 
 TEST(FullName, JoinsTheTrimmedPrefixAndName) {
