@@ -1,6 +1,6 @@
 #!/bin/bash
 # The launcher on a real terminal (tmux), started as `make run` starts it in a copy of the examples:
-# intro, moves through the menu, a program started and ended, and the terminal handed back at "q".
+# intro, moves through the menu, programs started and ended, and the terminal handed back at "q".
 # Usage: tmux.sh <folder holding the stand-in peeker>
 set -u
 double_dir=$1
@@ -38,6 +38,18 @@ wait_for "stand-in peeker, arguments: 0"
 tm send-keys -t 0 y
 wait_for "Use arrow keys to move cursor"
 wait_for "Graphics preview utility - view metacode files"
+# A program of the suite, found beside the launcher: duomak's intro, its menu, its Quit.
+tm send-keys -t 0 Left Up Up Up Up
+wait_for "Pair comparison calculation"
+tm send-keys -t 0 Enter
+wait_for "Press any key to begin the program"
+tm send-keys -t 0 x
+wait_for "A preprocessor for program GAMMIK"
+tm send-keys -t 0 Q
+wait_for "Do you really want to QUIT? <Y/N>"
+tm send-keys -t 0 y
+wait_for "Use arrow keys to move cursor"
+wait_for "Pair comparison calculation"
 tm send-keys -t 0 q
 wait_for "launcher exit 0"
 
