@@ -185,13 +185,6 @@ void append_utf8(std::string& out, char32_t u) {
     }
 }
 
-std::string cp437_to_utf8(std::string_view cp437) {
-    std::string out;
-    for (char c : cp437)
-        append_utf8(out, cp437_to_unicode(uint8_t(c)));
-    return out;
-}
-
 Utf8Char decode_utf8(std::string_view bytes) {
     if (bytes.empty()) return {};
     uint8_t b0 = uint8_t(bytes[0]);

@@ -14,7 +14,6 @@ char32_t cp437_to_unicode(uint8_t c);
 std::optional<uint8_t> unicode_to_cp437(char32_t u);
 
 void append_utf8(std::string& out, char32_t u);
-std::string cp437_to_utf8(std::string_view cp437);
 
 // Decodes one UTF-8 character at the front of `bytes`: its length, or 0 when the bytes are an
 // incomplete prefix; an invalid sequence decodes as U+FFFD of length 1.
