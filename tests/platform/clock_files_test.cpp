@@ -75,21 +75,15 @@ TEST(Ports, ColourControllerKeepsRegistersAndAbsentOnesReadFF) {
     EXPECT_EQ(inp(0x0300), 0xFF);
 }
 
-class TempDir : public ::testing::Test {
+class Files : public TempDir {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("sorvan-files-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     void touch(const fs::path& p, bool executable = false) {
         std::ofstream(p) << "#!/bin/sh\n";
         if (executable) fs::permissions(p, fs::perms::owner_all);
     }
-    fs::path dir;
 };
 
-TEST_F(TempDir, FindFileTriesTheExactNameThenIgnoresCase) {
+TEST_F(Files, FindFileTriesTheExactNameThenIgnoresCase) {
     touch(dir / "Sample.DAT");
     touch(dir / "sample.dat");
     touch(dir / "Other.Grd");
@@ -104,7 +98,7 @@ TEST_F(TempDir, FindFileTriesTheExactNameThenIgnoresCase) {
     EXPECT_TRUE(file_exists(d + "OTHER.GRD"));
 }
 
-TEST_F(TempDir, ProgramsAreFoundInOwnDirectoryThenAbsolutePathEntriesOnly) {
+TEST_F(Files, ProgramsAreFoundInOwnDirectoryThenAbsolutePathEntriesOnly) {
     fs::create_directories(dir / "bin");
     fs::create_directories(dir / "cwd");
     touch(dir / "bin" / "zzprog", true);
@@ -132,7 +126,7 @@ TEST_F(TempDir, ProgramsAreFoundInOwnDirectoryThenAbsolutePathEntriesOnly) {
     fs::current_path(old_cwd);
 }
 
-TEST_F(TempDir, HeadlessShellGetsNoInputAndItsStatusComesBack) {
+TEST_F(Files, HeadlessShellGetsNoInputAndItsStatusComesBack) {
     fs::path shell = dir / "fakeshell";
     std::ofstream(shell) << "#!/bin/sh\ncat > \"$0.input\"\nexit 5\n";
     fs::permissions(shell, fs::perms::owner_all);

@@ -1,35 +1,21 @@
 // PNG pictures and the printer file.
 #include "platform/png.h"
 #include "platform/printer.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace sorvan::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "sorvan-gfx-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    static std::string slurp(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path dir;
-};
+using test::read_file;
+using test::TempDir;
 
 using Png = TempDir;
 
@@ -44,7 +30,7 @@ TEST_F(Png, RoundTripKeepsEveryPixel) {
         }
     const std::string path = (dir / "small.png").string();
     ASSERT_TRUE(write_png(path, img));
-    EXPECT_EQ(slurp(path).substr(1, 3), "PNG");
+    EXPECT_EQ(read_file(path).substr(1, 3), "PNG");
     const auto back = read_png(path);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, img);
@@ -73,9 +59,9 @@ TEST_F(PrinterFile, BytesAreAppendedInOrderAcrossRuns) {
     }
     Printer second(path.string());
     second.print(uint8_t(0xFF));
-    EXPECT_EQ(slurp(path), std::string("\x1b"
-                                       "3\x18\0\xff",
-                                       5));
+    EXPECT_EQ(read_file(path), std::string("\x1b"
+                                           "3\x18\0\xff",
+                                           5));
 }
 
 TEST_F(PrinterFile, AnUnwritablePrinterReportsAnError) {

@@ -10,8 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace sorvan::platform {
 namespace {
@@ -29,24 +27,18 @@ void wait_key() {
     int16(r);
 }
 
-class GraphicsMachine : public ::testing::Test {
+class GraphicsMachine : public test::TempDir {
   protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "sorvan-gfxm-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
     void TearDown() override {
         unsetenv("SORVAN_VIDEO");
         unsetenv("SORVAN_PRINTER");
-        fs::remove_all(dir);
+        TempDir::TearDown();
     }
     // A fresh machine on the adapter named, fed by the script.
     Session session(const char* adapter, const std::string& script = "") {
         setenv("SORVAN_VIDEO", adapter, 1);
         return Session(HeadlessOptions{script, dir.string()});
     }
-    fs::path dir;
 };
 
 TEST_F(GraphicsMachine, ModesDotsAndTheModeByte) {
@@ -180,11 +172,8 @@ TEST_F(GraphicsMachine, PrinterZeroAppendsToTheFile) {
     r.dx = 1; // there is no second printer
     int17(r);
     EXPECT_TRUE(r.ah() & 0x08);
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream got;
-    got << in.rdbuf();
-    EXPECT_EQ(got.str(), "\x1b"
-                         "2\a");
+    EXPECT_EQ(test::read_file(file), "\x1b"
+                                     "2\a");
 }
 
 } // namespace

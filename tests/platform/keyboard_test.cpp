@@ -2,19 +2,11 @@
 #include "test_support.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace sorvan::platform::test {
 namespace {
-
-std::string read_file(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 TEST(Keyboard, WaitReturnsScanAndCharacter) {
     Session s(HeadlessOptions{R"("q" {Enter} {Up} {F1} {ShiftTab} {Alt+X} {Ctrl+C} "\"")", ""});
@@ -69,9 +61,9 @@ TEST(Keyboard, ScriptErrorEndsTheProgram) {
         ::testing::ExitedWithCode(2), "unknown key \\{Bogus\\}");
 }
 
-TEST(Keyboard, DumpShowsTheScreenAtTheNextKeyRequest) {
-    auto dir = std::filesystem::temp_directory_path() / ("sorvan-dump-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+using Dump = TempDir;
+
+TEST_F(Dump, ShowsTheScreenAtTheNextKeyRequest) {
     {
         Session s(HeadlessOptions{R"("a" {dump first} "b")", dir.string()});
         EXPECT_EQ(call16(0x00).al(), 'a');
@@ -96,7 +88,6 @@ TEST(Keyboard, DumpShowsTheScreenAtTheNextKeyRequest) {
     EXPECT_EQ(attr.size(), 25u * 161u);
     EXPECT_EQ(attr.substr(0, 14), "70707070707007");
     EXPECT_EQ(attr.substr(24 * 161 + 156, 5), "078F\n");
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -4,6 +4,12 @@
 #include "platform/machine.h"
 #include "platform/pc.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace sorvan::platform::test {
@@ -45,6 +51,25 @@ inline void poke_text(int row, int col, const std::string& s, uint8_t attr = 0x0
         poke(0xB800, off, uint8_t(s[i]));
         poke(0xB800, uint16_t(off + 1), attr);
     }
+}
+
+// A folder of the test's own, removed afterwards.
+class TempDir : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "sorvan-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+inline std::string read_file(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 } // namespace sorvan::platform::test
