@@ -47,7 +47,6 @@ class Crtc6845 {
     void write(uint8_t value) {
         if (index_ < registers_.size()) registers_[index_] = value;
     }
-    uint8_t reg(int i) const { return registers_[size_t(i)]; }
 
   private:
     uint8_t index_ = 0;

@@ -24,7 +24,6 @@ class HerculesCard {
   public:
     // Mode control port 3B8h: bit 1 graphics, bit 3 video on, bit 7 shows page 1.
     void write_mode_control(uint8_t value) { mode_control_ = value; }
-    uint8_t mode_control() const { return mode_control_; }
     bool graphics() const { return mode_control_ & 0x02; }
     bool video_on() const { return mode_control_ & 0x08; }
     int shown_page() const { return mode_control_ >> 7; }
