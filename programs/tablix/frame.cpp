@@ -246,7 +246,6 @@ void TABLIXMAIN(Tablix& t) {
     CLRDPREFIX(t);
     CLRSPREFIX(t);
     t.infile = t.outfile = t.twoout = FileName();
-    t.missing = MISSING;
     LOADDEFS(t);
     if (t.intro) INTROWAIT(t.form);
     draw_work_screen(t);

@@ -32,7 +32,6 @@ struct Tablix {
     FileName file1, file2;           // Append and Merge
     FileName twoout;                 // output of Append and Merge, target of Copy and Rename
     fortio::FixedText<66> directory; // of the Directory tool
-    float missing = MISSING;
     bool intro = true;
 
     // The current file: header, record count and the header line count of its reader.

@@ -148,6 +148,24 @@ expect_line picks 7 "Sequence Option:   on"
 expect_line picks 11 "X           LEAD"
 expect_same REP.TXT REP.TXT
 
+# The record limit: 10,000 records load without a word, 10,001 with the warning and the first
+# 10,000 kept. A title longer than 66 characters is cut.
+start limit
+{ printf 'Ten thousand and one records, under a title that runs on past its own width\n    1\nN\n'
+  seq 10001 -1 1; } >"$dir/BIG.DAT"
+head -n 10003 "$dir/BIG.DAT" >"$dir/EVEN.DAT"
+run '"F" "S" "F" "EVEN.DAT" {Enter} "S1.DAT" {Enter} "V" {Enter} "E" {dump even} {Enter}
+"F" "BIG.DAT" {Enter} "S2.DAT" {Enter} "V" {Enter} "E" {dump warned} {Enter} {dump written} {Enter}'" $quit"
+expect_line even 20 "Data has been sent to output file...(press any key)"
+expect_line warned 20 "Warning - Too many samples in data file...(press any key)"
+expect_line written 20 "Data has been sent to output file...(press any key)"
+[ "$(head -n 1 "$dir/S2.DAT")" = "Ten thousand and one records, under a title that runs on past its " ] ||
+    fail "title is '$(head -n 1 "$dir/S2.DAT")'"
+[ "$(wc -l <"$dir/S1.DAT")" -eq 10003 ] || fail "S1.DAT has $(wc -l <"$dir/S1.DAT") lines"
+# BIG.DAT counts down from 10,001, so the first 10,000 records sorted are 2 to 10,001.
+[ "$(sed -n '4p;$p' "$dir/S2.DAT" | awk '{printf "%s,", $1}')" = "2.000000,10001.00," ] ||
+    fail "S2.DAT runs '$(sed -n '4p;$p' "$dir/S2.DAT" | tr '\n' ,)'"
+
 # The shared Files step: an existing output refused with N blanks its field and blocks Execute;
 # a missing input is refused before the output is asked for.
 start files
