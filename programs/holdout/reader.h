@@ -1,0 +1,23 @@
+// Reading the data file: the header when a file is named, the values each time the variables
+// form is left.
+#pragma once
+
+#include "state.h"
+
+#include <string>
+#include <string_view>
+
+namespace sorvan::holdout {
+
+// The trimmed prefix followed by the trimmed name (the name alone for a blank prefix).
+std::string full_name(std::string_view prefix, std::string_view name);
+
+// The header: variable count, names and units, the variable lists of the main screen reset.
+// failed when the header cannot be used; the error box has then been shown and NVAR is 0.
+void HOLDHDR(Holdout& g, bool& failed);
+
+// The samples whose X, Y and value are all present, the counts on the main screen, the sorted Y,
+// the extents, the class limits and the default search radii. failed as for HOLDHDR (N is 0).
+void HOLDVALS(Holdout& g, bool& failed);
+
+} // namespace sorvan::holdout
