@@ -1,0 +1,85 @@
+// A headless machine fed by a key script, unisum's state with its screens, and the helpers the
+// tests use to fill the sample store, write fixtures and read the screen.
+#pragma once
+
+#include "engine/frame.h"
+#include "engine/textscreen.h"
+#include "engine/values.h"
+#include "platform/pc.h"
+#include "programs/unisum/screens.h"
+#include "programs/unisum/state.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace sorvan::unisum::testing {
+
+// Row `row` from column `column`, n characters of the text screen.
+inline std::string screen_text(int row, int column, int n) {
+    std::string s;
+    for (int k = 0; k < n; ++k)
+        s += char(platform::peek(0xB800, uint16_t(row * 160 + (column + k) * 2)));
+    return s;
+}
+
+struct Folder {
+    static inline int made = 0;
+    std::string path = ::testing::TempDir() + "unisum-test-" + std::to_string(getpid()) + "-" +
+                       std::to_string(++made);
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() { std::filesystem::remove_all(path); }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path + "/" + name, std::ios::binary) << text;
+    }
+};
+
+struct Program {
+    Folder folder;
+    platform::Session session;
+    std::unique_ptr<Unisum> u = std::make_unique<Unisum>();
+    explicit Program(const std::string& keys = "")
+        : session(platform::HeadlessOptions{keys, folder.path}) {
+        u->form = unisum_form();
+        u->defs.prefix = folder.path + "/";
+        engine::CLEARSCRN();
+    }
+    // The sample store as UNIVALS leaves it: values sorted ascending, record k holding
+    // values[k - 1] with weight weights[k - 1]; the limits take in every value.
+    void store(std::vector<float> values, std::vector<float> weights = {}) {
+        SampleStore& s = u->s;
+        s.n = int32_t(values.size());
+        s.nmiss = 0;
+        for (int32_t k = 0; k < s.n; ++k) {
+            s.values[k] = values[k];
+            s.recno[k] = int16_t(k + 1);
+            s.weights[k] = weights.empty() ? 1.0f : weights[k];
+            if (values[k] >= MISSING) ++s.nmiss;
+        }
+        u->weighted = !weights.empty();
+        u->st.lower = -NOLIMIT;
+        u->st.upper = NOLIMIT;
+    }
+};
+
+// A data file: the title, the variables (name, unit) and the records.
+inline std::string data_file(const std::vector<std::pair<std::string, std::string>>& vars,
+                             const std::vector<std::string>& records) {
+    std::string s = "unisum test data\n" + std::to_string(vars.size()) + "\n";
+    for (const auto& [name, unit] : vars) {
+        std::string line = name;
+        line.resize(10, ' ');
+        s += line + unit + "\n";
+    }
+    for (const std::string& r : records)
+        s += r + "\n";
+    return s;
+}
+
+} // namespace sorvan::unisum::testing
