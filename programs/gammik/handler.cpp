@@ -90,7 +90,8 @@ bool lag_file(Gammik& g, const FieldName& name, Outcome& out) {
     FixedText<14> file;
     engine::GETTEXT(g.form, name, file);
     if (file.blank()) {
-        out.reject("Blank file name given - option cancelled ", name);
+        // The option is cancelled: editing goes on where the editor would have gone.
+        out.reject("Blank file name given - option cancelled ", out.next);
         return false;
     }
     std::string full;

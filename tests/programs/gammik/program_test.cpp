@@ -272,6 +272,16 @@ TEST(FieldHandler, AFileWhoseDataFailedIsReadAgainUnderTheSameName) {
     EXPECT_EQ(p.next(), "ZVARIABLE");
 }
 
+TEST(FieldHandler, ABlankLagFileNameCancelsTheWrite) {
+    Program p("{dump blank} \"x\"");
+    EXPECT_TRUE(p.edit("LAGFILE", std::string(14, ' ')));
+    // Editing leaves the field as the editor chose (here: the field after it), so the user is
+    // not held in it until a name is typed.
+    EXPECT_EQ(p.g->form.next_field, p.index("LAGFILE") + 1);
+    EXPECT_NE(p.folder.dump_row("blank", 20).find("Blank file name given - option cancelled"),
+              std::string::npos);
+}
+
 TEST(Lists, ExaminationShowsFourDigitSampleNumbers) {
     Program p("");
     PairData& pcf = p.g->pcf;
