@@ -100,11 +100,8 @@ class Pager {
 
 void draw_tool(Tablix& t, std::string_view title, int32_t column,
                std::initializer_list<Text> labels, bool prefix = true) {
-    for (int32_t r : {4, 6, 9})
-        DRAWHRULE(r);
+    draw_operation({4, 6, 9}, labels);
     engine::WRITETEXT(title, 2, column, 0);
-    for (const Text& l : labels)
-        engine::WRITETEXT(l.text, l.row, l.column, 0);
     if (prefix) show_prefix_line(t, 3);
 }
 
@@ -141,12 +138,6 @@ void DRAWDIR(Tablix& t) {
 void CLEARDIR(Tablix& t) {
     t.directory = fortio::FixedText<66>();
     engine::PUTTEXT(t.form, "DIRECT", t.directory.view());
-}
-
-void leave_tool() {
-    CLEARROWS(1, 18);
-    for (int32_t r : {4, 6, 9})
-        ERASEROW(r);
 }
 
 std::string listing_line(const fs::directory_entry& e) {
@@ -264,7 +255,7 @@ void DELETEMENU(Tablix& t) {
     for (;;) {
         const std::string c = CHOOSE(t, "DL MENU");
         if (c == "Quit") {
-            leave_tool();
+            leave_operation({4, 6, 9});
             restore_input(t, entry);
             return;
         }
@@ -294,7 +285,7 @@ void RENAMEMENU(Tablix& t) {
     for (;;) {
         const std::string c = CHOOSE(t, "RN MENU");
         if (c == "Quit") {
-            leave_tool();
+            leave_operation({4, 6, 9});
             restore_input(t, entry);
             return;
         }
@@ -317,8 +308,6 @@ void RENAMEMENU(Tablix& t) {
 
 void COPYMENU(Tablix& t) {
     bool error = true;
-    ERASEVDIV();
-    CLEARROWS(1, 18);
     draw_tool(t, "COPY FUNCTION", 33, {{5, 2, "File to copy from:"}, {5, 39, "File to copy to:"}});
     offer(t, "OLDFILE", t.infile);
     offer(t, "NEWFILE", t.twoout);
@@ -326,7 +315,7 @@ void COPYMENU(Tablix& t) {
     for (;;) {
         const std::string c = CHOOSE(t, "CO MENU");
         if (c == "Quit") {
-            leave_tool();
+            leave_operation({4, 6, 9});
             return;
         }
         if (c == "Files") {
@@ -357,7 +346,7 @@ void PRINTMENU(Tablix& t) {
     for (;;) {
         const std::string c = CHOOSE(t, "PT MENU");
         if (c == "Quit") {
-            leave_tool();
+            leave_operation({4, 6, 9});
             return;
         }
         if (c == "File") {
@@ -387,7 +376,7 @@ void LISTMENU(Tablix& t) {
         const std::string c = CHOOSE(t, "LT MENU");
         if (c == "Quit") {
             BLANKFNAME(t, "DELETEFL");
-            leave_tool();
+            leave_operation({4, 6, 9});
             return;
         }
         if (c == "File") {
@@ -415,7 +404,7 @@ void DIRMENU(Tablix& t) {
     for (;;) {
         const std::string c = CHOOSE(t, "DIR MENU");
         if (c == "Quit") {
-            leave_tool();
+            leave_operation({4, 6, 9});
             return;
         }
         if (c == "Directory") {
