@@ -1,11 +1,15 @@
 // Helpers of the engine tests: a fresh headless machine fed by a key script, and the text screen,
-// cursor and speaker read back through the machine's memory and ports.
+// cursor and speaker read back through the machine's memory and ports, temporary folders and dumps.
 #pragma once
 
 #include "engine/textscreen.h"
 #include "platform/pc.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace sorvan::engine::test {
 
@@ -54,15 +58,6 @@ struct Machine {
     }
     platform::Session session;
 };
-
-} // namespace sorvan::engine::test
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <vector>
-
-namespace sorvan::engine::test {
 
 // A fresh directory for screen dumps and files, removed afterwards.
 struct TempDir {
