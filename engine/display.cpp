@@ -32,6 +32,18 @@ bool help_place(std::string_view rec, int32_t& row, int32_t& column, int32_t& fl
     return true;
 }
 
+// Calls act(text, row, column, flags) for each of field n's help lines that names its place.
+template <class Act> void each_help(const FormStorage& form, int32_t n, Act act) {
+    if (!form.in_table(n)) return;
+    const Field& f = form.field(n);
+    for (int32_t i = 0; i < f.helpcount; ++i) {
+        const std::string rec = form.text(f.helppool + i * f.helplength, f.helplength);
+        int32_t row, column, flags;
+        if (help_place(rec, row, column, flags))
+            act(std::string_view(rec).substr(8), row, column, flags);
+    }
+}
+
 bool on_screen(const FormStorage& form, int32_t n) {
     if (form.current_screen < 1) return false;
     const Screen& s = form.screen(form.current_screen);
@@ -129,24 +141,15 @@ void FRAMECELL(FormStorage& form, int32_t row, int32_t column, int32_t arms, int
 }
 
 void SHOWHELP(FormStorage& form, int32_t n) {
-    if (!form.in_table(n)) return;
-    const Field& f = form.field(n);
-    for (int32_t i = 0; i < f.helpcount; ++i) {
-        const std::string rec = form.text(f.helppool + i * f.helplength, f.helplength);
-        int32_t row, column, flags;
-        if (help_place(rec, row, column, flags))
-            WRITETEXT(std::string_view(rec).substr(8), row, column, flags);
-    }
+    each_help(form, n, [](std::string_view text, int32_t row, int32_t column, int32_t flags) {
+        WRITETEXT(text, row, column, flags);
+    });
 }
 
 void ERASEHELP(FormStorage& form, int32_t n) {
-    if (!form.in_table(n)) return;
-    const Field& f = form.field(n);
-    for (int32_t i = 0; i < f.helpcount; ++i) {
-        const std::string rec = form.text(f.helppool + i * f.helplength, f.helplength);
-        int32_t row, column, flags;
-        if (help_place(rec, row, column, flags)) BLANKAREA(row, column, f.helplength - 8);
-    }
+    each_help(form, n, [](std::string_view text, int32_t row, int32_t column, int32_t) {
+        BLANKAREA(row, column, int32_t(text.size()));
+    });
 }
 
 void ERASEFIELD(FormStorage& form, const FieldName& name) {
