@@ -22,12 +22,15 @@ FormBuilder& frame(FormBuilder& b) {
     return b.screen().box(0, 0, 21, 79, DOUBLE).line(19, 0, 19, 79, DOUBLE);
 }
 
+// Help lengths as the screens are listed count the "row,column,flags," part of each line.
+constexpr int32_t TAG = 8;
+
 Help prompt(int32_t length, const std::string& text) {
-    return Help(length, {{20, 2, 0, text}});
+    return Help(length - TAG, {{20, 2, 0, text}});
 }
 
 Help item_help(int32_t length, const std::string& text) {
-    return Help(length, {{23, 2, 0, text}});
+    return Help(length - TAG, {{23, 2, 0, text}});
 }
 
 std::vector<std::string> numbers(int32_t from, int32_t to) {
@@ -81,46 +84,46 @@ void main_screen(FormBuilder& b) {
         .label(17, 2, 0, "Log option        :")
         .menu("MAINMENU")
         .item("MAIN1", "Prefix", 22, 2, PLAIN, {5, 0, 0, 4, 1},
-              Help(43, {{23, 2, 0, "Enter the Prefix for files"},
-                        {11, 42, 0, "            Prefix"},
-                        {13, 42, 0, " Use this option to enter a prefix"},
-                        {14, 42, 0, " which is used to build file names"},
-                        {15, 42, 0, " used by the program."}}))
+              Help(43 - TAG, {{23, 2, 0, "Enter the Prefix for files"},
+                              {11, 42, 0, "            Prefix"},
+                              {13, 42, 0, " Use this option to enter a prefix"},
+                              {14, 42, 0, " which is used to build file names"},
+                              {15, 42, 0, " used by the program."}}))
         .item("MAIN2", "Data", 22, 10, PLAIN, {5, 0, 0, -1, 1},
-              Help(43, {{23, 2, 0, "Specify the data file name"},
-                        {11, 42, 0, "            File"},
-                        {13, 42, 0, " Use this option to specify the"},
-                        {14, 42, 0, " Data File Name."}}))
+              Help(43 - TAG, {{23, 2, 0, "Specify the data file name"},
+                              {11, 42, 0, "            File"},
+                              {13, 42, 0, " Use this option to specify the"},
+                              {14, 42, 0, " Data File Name."}}))
         .item("MAIN3", "Variables", 22, 16, PLAIN, {5, 0, 0, -1, 1},
-              Help(43, {{23, 2, 0, "Select variables to use for kriging"},
-                        {11, 42, 0, "          Variables"},
-                        {13, 42, 0, " Use this option to specify the"},
-                        {14, 42, 0, " variables to be used for kriging,"},
-                        {15, 42, 0, " and the log option (to use log"},
-                        {16, 42, 0, " transformed data)."}}))
+              Help(43 - TAG, {{23, 2, 0, "Select variables to use for kriging"},
+                              {11, 42, 0, "          Variables"},
+                              {13, 42, 0, " Use this option to specify the"},
+                              {14, 42, 0, " variables to be used for kriging,"},
+                              {15, 42, 0, " and the log option (to use log"},
+                              {16, 42, 0, " transformed data)."}}))
         .item("MAIN4", "Options/Execute", 22, 27, PLAIN, {999, 0, 0, -1, 1},
-              Help(43, {{23, 2, 0, "HOLDOUT options screen"},
-                        {11, 42, 0, "       Options/Execute"},
-                        {13, 42, 0, " Use this option to specify the"},
-                        {14, 42, 0, " HOLDOUT kriging options screen."},
-                        {15, 42, 0, " This screen will be presented only"},
-                        {16, 42, 0, " if a file and variables have been"},
-                        {17, 42, 0, " chosen.  Once options have been"},
-                        {18, 42, 0, " selected, kriging may begin."}}))
+              Help(43 - TAG, {{23, 2, 0, "HOLDOUT options screen"},
+                              {11, 42, 0, "       Options/Execute"},
+                              {13, 42, 0, " Use this option to specify the"},
+                              {14, 42, 0, " HOLDOUT kriging options screen."},
+                              {15, 42, 0, " This screen will be presented only"},
+                              {16, 42, 0, " if a file and variables have been"},
+                              {17, 42, 0, " chosen.  Once options have been"},
+                              {18, 42, 0, " selected, kriging may begin."}}))
         .item("MAIN5", "Quit", 22, 44, PLAIN, {999, 0, 0, -1, -4},
-              Help(44, {{23, 2, 0, "Exit the program"},
-                        {11, 42, 0, "              Quit"},
-                        {13, 42, 0, " Use this option to exit the program"}}))
+              Help(44 - TAG, {{23, 2, 0, "Exit the program"},
+                              {11, 42, 0, "              Quit"},
+                              {13, 42, 0, " Use this option to exit the program"}}))
         .text("FILEPREFIX", 50, 4, 15, PLAIN, {-6, 0, 0, 0, 0},
-              Help(43, {{23, 2, 0, "Enter the Prefix for files"},
-                        {10, 42, 0, " This character string is used to"},
-                        {11, 42, 0, " build a file name for accessing"},
-                        {12, 42, 0, " or creating files.  Anything can"},
-                        {13, 42, 0, " be entered here, but if it doesnt"},
-                        {14, 42, 0, " help to form a valid file name or"},
-                        {15, 42, 0, " directory, you will see an error"},
-                        {16, 42, 0, " message when the file is accessed."},
-                        {18, 42, 0, "  (Press the <Enter> key to exit)"}}))
+              Help(43 - TAG, {{23, 2, 0, "Enter the Prefix for files"},
+                              {10, 42, 0, " This character string is used to"},
+                              {11, 42, 0, " build a file name for accessing"},
+                              {12, 42, 0, " or creating files.  Anything can"},
+                              {13, 42, 0, " be entered here, but if it doesnt"},
+                              {14, 42, 0, " help to form a valid file name or"},
+                              {15, 42, 0, " directory, you will see an error"},
+                              {16, 42, 0, " message when the file is accessed."},
+                              {18, 42, 0, "  (Press the <Enter> key to exit)"}}))
         .text("DATAFILE", 14, 8, 19, PLAIN, {-7, 0, 0, 0, 0},
               prompt(39, "Enter the name of the data file"))
         .toggle("XVARIABLE", 10, 13, 22, PLAIN, {1, 0, 0, 0, 0}, MAXVARS,
@@ -178,8 +181,9 @@ void options_screen(FormBuilder& b) {
         .item("OPTIONS4", "Execute", 22, 23, PLAIN, {999, 0, 0, -1, 1},
               item_help(39, "Begin kriging the sample values"))
         .item("OPTIONS5", "Debug", 22, 32, PLAIN, {0, 0, 0, -1, 1},
-              Help(65, {{23, 2, 0, "Debug Options (controlled with ___Lock keys)"},
-                        {20, 2, 2, "System - ScrollLock, Weights - NumLock, Search - CapsLock"}}))
+              Help(65 - TAG,
+                   {{23, 2, 0, "Debug Options (controlled with ___Lock keys)"},
+                    {20, 2, 2, "System - ScrollLock, Weights - NumLock, Search - CapsLock"}}))
         .item("OPTIONS6", "Quit", 22, 39, PLAIN, {999, 0, 0, -1, -5},
               item_help(29, "Return to main screen"))
         .toggle("TY GREST", 8, 9, 16, PLAIN, {-7, 0, 0, 0, 0}, {"Ordinary", "Simple  "},
