@@ -4,6 +4,8 @@
 
 #include "state.h"
 
+#include <string>
+
 namespace sorvan::unisum {
 
 void HISTDEFLT(Unisum& u);

@@ -3,6 +3,8 @@
 
 #include "state.h"
 
+#include <string>
+
 namespace sorvan::unisum {
 
 void HISTGRAPH(Unisum& u);

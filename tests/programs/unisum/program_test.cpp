@@ -64,6 +64,28 @@ void histogram(Program& p) {
     engine::SHOWSCREEN(p.u->form, HISTOGRAM_SCREEN);
 }
 
+TEST(Screens, AsShipped) {
+    Program p;
+    const engine::FormStorage& f = p.u->form;
+    EXPECT_EQ(f.screens_in_use, 6);
+    EXPECT_EQ(f.screen(6).last_field, 49);
+    EXPECT_EQ(f.screen(6).last_label, 90);
+    EXPECT_EQ(f.screen(6).last_frame, 24);
+    const auto target = [&](const char* from, engine::LinkKey key) {
+        const int32_t n = engine::FINDFIELD(f, from);
+        return engine::FIELDNAME(f, n + f.field(n).links[key]);
+    };
+    EXPECT_EQ(target("MAIN4", engine::ENTER_LINK), "MINVALUE");
+    EXPECT_EQ(target("LOGOPTION", engine::ENTER_LINK), "MAINMENU");
+    EXPECT_EQ(target("MAXVALUE", engine::ENTER_LINK), "MAINMENU");
+    EXPECT_EQ(target("H4", engine::ENTER_LINK), "TITLE1");
+    EXPECT_EQ(target("TITLE4", engine::ENTER_LINK), "H1"); // a menu item ends the form too
+    EXPECT_EQ(target("NCLASS", engine::ENTER_LINK), "HISTOGRAM");
+    UNIINIT(*p.u);
+    EXPECT_EQ(text(p, "MINVALUE"), "         MIN");
+    EXPECT_EQ(text(p, "MAXVALUE"), "         MAX");
+}
+
 TEST(Handler, ClassWidthRefusedAtZeroAndSetsTheClassCount) {
     Program p("{dump msg} \"x\"");
     histogram(p);
