@@ -71,6 +71,18 @@ else
     fail "no results file"
 fi
 
+# The graphics screens of the results, each left with Q: the final error map, both scatter plots
+# and both histograms, then the results screen again.
+run plots "$load $options \"e\" {dump live} \"q\" \"e\" {dump errmap} \"q\"
+\"s\" {Enter} {dump scatter0} \"q\" \"s\" {Space} {Enter} {dump scatter1} \"q\"
+\"h\" {Enter} {dump histo0} \"q\" \"h\" {Space} {Enter} {dump histo1} \"q\" {dump back}
+\"q\" \"q\" \"q\" \"y\""
+for picture in live errmap scatter0 scatter1 histo0 histo1; do
+    [ -s "$work/plots/$picture.png" ] || fail "no graphics screen $picture"
+done
+expect_line back 0 "R E S U L T S"
+expect_line back 12 "Median             3.000        3.095       -1.905        1.031       -1.749"
+
 # Both Shift keys at the first target stop the run: back on the options screen, no results.
 run cancel "$load $options \"e\" {shift 03} {Enter} {shift 00} {dump afterwards} \"q\" \"q\" \"y\""
 expect_line afterwards 0 "O P T I O N S"

@@ -6,6 +6,8 @@
 #include "fortio/format.h"
 #include "platform/pc.h"
 #include "programs/holdout/crossval.h"
+#include "programs/holdout/debug.h"
+#include "programs/holdout/kriging.h"
 #include "programs/holdout/program.h"
 #include "programs/holdout/reader.h"
 #include "programs/holdout/screens.h"
@@ -209,6 +211,32 @@ TEST(Run, BothShiftKeysStopItAndLockKeysShowTheDisplays) {
     EXPECT_LT(p.g->res.estimate[0], MISSING); // the first target was finished
     EXPECT_NE(p.g->res.estimate[0], -7.0f);
     EXPECT_EQ(p.g->res.estimate[1], -7.0f); // the second was never started
+}
+
+TEST(Displays, SystemListingAndASearchListingLongerThanTheList) {
+    Program p("{Enter} {Esc}");
+    p.file({"0 0 1", "2 0 3", "0 9 3"});
+    ASSERT_TRUE(p.read());
+    p.model(0.0f, 1.0f, 10.0f);
+    PREPMODEL(p.g->model, 5.0f);
+    const int32_t list[] = {2, 3};
+    int32_t kept[MAXNEIGH], nkept = 0, dups = 0;
+    KSYSTEM(p.g->sys, p.g->model, p.g->data, 0.0f, 0.0f, list, 2, kept, nkept, dups);
+    bool cancelled = false;
+    MATDUMP(*p.g, 0.0f, 0.0f, nkept, cancelled);
+    EXPECT_FALSE(cancelled); // Enter leaves it, Esc would stop the run
+    EXPECT_EQ(screen_text(7, 0, 28), "R.H.S.      Left hand Matrix");
+    // Ordinary kriging: three rows of the right-hand side and three matrix values each.
+    // g(2) = 0.296 to the target, g(9.22) = 0.991 between the two.
+    EXPECT_EQ(screen_text(8, 0, 38), "   0.704       1.000    0.009    1.000");
+    EXPECT_EQ(screen_text(10, 0, 38), "   1.000       1.000    1.000    0.000");
+    EXPECT_EQ(screen_text(11, 0, 10), std::string(10, ' '));
+
+    // A refused target may count more candidates than the list holds: only the list is shown.
+    std::vector<int32_t> many(MAXNEIGH, 2);
+    NBLIST(*p.g, 0.0f, 0.0f, many.data(), 70, cancelled);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(screen_text(24, 0, 3), "  2");
 }
 
 TEST(Handler, SearchFieldsAndTheirLists) {
