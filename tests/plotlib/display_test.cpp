@@ -74,9 +74,11 @@ TEST_F(Display, LinesColoursTextsAndTheEndOfFrame) {
         OPTN(p, "COLOR", std::string_view("GREEN"));
         PLOTPEN(p, 2000, 12000, 0);
         PLOTPEN(p, 2000, 30000, 1);
-        OPTN(p, "COLOR", std::string_view("PINK")); // not a colour of the table: 7
+        OPTN(p, "COLOR", std::string_view("D:BLUE")); // names match whole: not "RED:BLU"
         SET(p, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1);
         PLOTTEXT(p, 0.5f, 0.5f, "ABC", 3, 2, 0, 0);
+        PLOTPEN(p, 2000, 32000, 0);
+        PLOTPEN(p, 30000, 32000, 1);
         PLOTTEXT(p, 0.25f, 0.75f, "#032&", 5, 2, 0, 0);
         ENDFRAME(p);
         PLOTPEN(p, 2000, 25000, 0); // a second frame, never shown
@@ -90,6 +92,7 @@ TEST_F(Display, LinesColoursTextsAndTheEndOfFrame) {
     EXPECT_EQ(colour("shot", 29000, 3000), 7);
     EXPECT_EQ(colour("shot", 16000, 3600), 0);
     EXPECT_EQ(colour("shot", 2000, 20000), 2);
+    EXPECT_EQ(colour("shot", 16000, 32000), 7);
     EXPECT_EQ(colour("shot", 16000, 25000), 0);
     // "ABC" centred on the middle, lowered by half a character; the marker text stays on its
     // anchor: 512 high, so it reaches above 8192 + 128 where a lowered one would not.
@@ -125,6 +128,26 @@ TEST_F(Display, FileWithoutFrameEndTwoFilesInOneRunAndLongVectorsAcrossRecords) 
     EXPECT_EQ(colour("b", 20000, 20000), 0);
 }
 
+TEST_F(Display, PointModeMarksEveryPoint) {
+    write_file = [this] {
+        ASSERT_TRUE(OPENMETA(p, meta()));
+        SET(p, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1);
+        OPTN(p, "CSIZ", 2000); // markers 1400 high, squeezed to the screen across
+        const float x[2] = {0.25f, 0.75f}, y[2] = {0.5f, 0.5f};
+        PLOTMARKS(p, x, y, 2, '&', 0);
+        PLOTPOINT(p, 0.5f, 0.25f);
+        ENDFRAME(p);
+        CLOSEMETA(p);
+    };
+    show(R"({dump shot} "q")");
+    for (const int32_t cx : {8191, 24575}) {
+        EXPECT_GT(lit("shot", cx + 400, 16383 - 200, cx + 650, 16383 + 200), 0) << cx;
+        EXPECT_EQ(lit("shot", cx - 250, 16383 - 250, cx + 250, 16383 + 250), 0) << cx;
+    }
+    EXPECT_EQ(colour("shot", 16383, 8191), 7); // the dot
+    EXPECT_EQ(lit("shot", 16383 + 300, 8191 - 300, 16383 + 900, 8191 + 300), 0);
+}
+
 TEST_F(Display, BrokenRecordStopsTheDrawing) {
     write_file = [this] {
         ASSERT_TRUE(OPENMETA(p, meta()));
@@ -144,18 +167,33 @@ TEST_F(Display, BrokenRecordStopsTheDrawing) {
     EXPECT_EQ(colour("shot", 16000, 9000), 0);
 }
 
-TEST_F(Display, ShortFileEndsWithTheKeyLoop) {
+TEST_F(Display, ShortFilesEndWithOneKeyLoop) {
+    // A last record cut short.
     write_file = [this] {
         ASSERT_TRUE(OPENMETA(p, meta()));
         PLOTPEN(p, 2000, 3000, 0);
         PLOTPEN(p, 30000, 3000, 1);
         FLUSHREC(p);
+        FLUSHREC(p);
         CLOSEMETA(p);
         std::filesystem::resize_file(meta(), 1440 + 700);
     };
-    show(R"({dump shot} "q")");
+    show(R"({dump cut} "q")");
     EXPECT_FALSE(failed);
-    EXPECT_EQ(colour("shot", 16000, 3000), 7);
+    EXPECT_EQ(colour("cut", 16000, 3000), 7);
+
+    // A file that ends between the two words of a long vector: one key loop, then the end.
+    write_file = [this] {
+        ASSERT_TRUE(OPENMETA(p, meta()));
+        PLOTPEN(p, 2000, 3000, 0);
+        for (int i = 0; i < 715; ++i)
+            PLOTPEN(p, 2000 + (i % 2), 3000, 1);
+        PLOTPEN(p, 30000, 3000, 1); // its first word fills the record, the second is never written
+        CLOSEMETA(p);
+    };
+    show(R"({dump open} "q")");
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(colour("open", 16000, 3000), 0);
 }
 
 TEST_F(Display, MissingFilesAreReported) {
