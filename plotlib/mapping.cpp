@@ -65,7 +65,9 @@ int32_t set_viewport(PlotPackage& p, Word32 v, int32_t type, int32_t shift, int 
 void set_axis(PlotPackage& p, int32_t width, float lo, float hi, int32_t log, int32_t start,
               float& scale, float& offset) {
     const float range = hi - lo;
-    if (range == 0.0f || width == 0) set_fails(p, "", "NO RANGE IN X OR Y IN SET CALL");
+    if (range == 0.0f || width == 0)
+        set_fails(p, fortio::write("(I11,G15.7)", {width, range}),
+                  "NO RANGE IN X OR Y IN SET CALL");
     if (log) {
         for (const float u : {lo, hi})
             if (!(u > 0.0f))
@@ -178,11 +180,7 @@ void PLOTTEXT(PlotPackage& p, Word32 x, Word32 y, std::string_view chars, int32_
     for (const float along : {float(-half), h + float(half)})
         for (const float across : {float(-height), float(height)}) {
             const float bx = sx + along * c - across * sn, by = sy + along * sn + across * c;
-            const int32_t ix = clamp_meta(std::trunc(bx)), iy = clamp_meta(std::trunc(by));
-            p.ext_minx = std::min(p.ext_minx, ix);
-            p.ext_miny = std::min(p.ext_miny, iy);
-            p.ext_maxx = std::max(p.ext_maxx, ix);
-            p.ext_maxy = std::max(p.ext_maxy, iy);
+            widen_extent(p, clamp_meta(std::trunc(bx)), clamp_meta(std::trunc(by)));
         }
     vector_to(p, 0);
     PUTINS(p, 33, chars, n);

@@ -8,16 +8,12 @@
 
 namespace sorvan::plotlib {
 
-namespace {
-
 void widen_extent(PlotPackage& p, int32_t x, int32_t y) {
     p.ext_minx = std::min(p.ext_minx, x);
     p.ext_miny = std::min(p.ext_miny, y);
     p.ext_maxx = std::max(p.ext_maxx, x);
     p.ext_maxy = std::max(p.ext_maxy, y);
 }
-
-} // namespace
 
 bool OPENMETA(PlotPackage& p, const std::string& path) {
     if (p.file.is_open()) p.file.close();

@@ -107,6 +107,7 @@ void FLUSHREC(PlotPackage& p);
 void PUTVECTOR(PlotPackage& p);
 void PUTINS(PlotPackage& p, int32_t opcode, std::string_view chars, int32_t n);
 void ENDFRAME(PlotPackage& p);
+void widen_extent(PlotPackage& p, int32_t x, int32_t y); // the frame extent takes in the point
 
 // Mapping, lines and text.
 void SET(PlotPackage& p, Word32 vl, Word32 vr, Word32 vb, Word32 vt, float ul, float ur, float ub,
