@@ -12,7 +12,9 @@ function(sorvan_unit_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES LABELS unit ENVIRONMENT "SORVAN_SOURCE_DIR=${CMAKE_SOURCE_DIR};SORVAN_BIN_DIR=${SORVAN_BIN_DIR}"
+    # Two properties, one value each: the discovered tests would split a list of variables.
+    PROPERTIES LABELS unit ENVIRONMENT "SORVAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "SORVAN_BIN_DIR=set:${SORVAN_BIN_DIR}"
     DISCOVERY_TIMEOUT 60)
   add_dependencies(unit_tests ${name})
 endfunction()
