@@ -81,17 +81,26 @@ void read_line() {
     }
 }
 
-// Lines on the text screen a screenful at a time, as a pager shows them.
+// Screen rows a line takes on the console: it wraps at column 80 and always ends with a new line.
+int console_rows(const std::string& text) {
+    int columns = 0;
+    for (char c : text)
+        columns += c == '\t' ? 8 - columns % 8 : 1;
+    return columns / 80 + 1;
+}
+
+// Lines on the text screen a screenful at a time, as a pager shows them: 23 rows, then the prompt.
 class Pager {
   public:
     void line(const std::string& text) {
-        if (shown_ == 23) {
+        const int rows = console_rows(text);
+        if (shown_ > 0 && shown_ + rows > 23) {
             platform::console_write("-- More --");
             engine::GETKEY();
             shown_ = 0;
         }
         platform::console_write(text);
-        ++shown_;
+        shown_ += rows;
     }
 
   private:

@@ -234,6 +234,14 @@ expect_line deleted 20 "File has been deleted...(Press any key)"
 expect_no_file NEW.DAT
 expect_line offered 5 "Input File:                "
 
+# List pages by screen rows: a line of 200 characters wraps onto three, so seven fill a page and
+# the first stays on the screen until the prompt.
+start listwide
+for i in $(seq -w 1 30); do printf 'L%s%0197d\n' "$i" 0; done >"$dir/WIDE.TXT"
+run '"D" "L" "F" "WIDE.TXT" {Enter} "E" {dump page} {Space}{Space}{Space}{Space} {Enter} "q" "q" "q" "y"'
+expect_line page 0 "L01"
+expect_line page 21 "-- More --"
+
 # Copy refused for the length of its command line: a 30-character prefix and 12-character names.
 start copylong abcdefghijklmnopqrstuvwxyz123/ WELLS123.DAT
 mkdir "$dir/abcdefghijklmnopqrstuvwxyz123"
