@@ -1,0 +1,126 @@
+// The helpers markmap shares with curvana.
+#include "common.h"
+
+#include "engine/display.h"
+#include "engine/editor.h"
+#include "engine/textscreen.h"
+#include "fortio/read.h"
+#include "graphics/video.h"
+#include "platform/pc.h"
+#include "plotlib/ncar.h"
+
+#include <algorithm>
+
+namespace sorvan::markmap {
+
+using engine::FormStorage;
+
+void DISPTYPE(int16_t& display_type) {
+    int32_t adapter = 0, ega = 0, mode = 0, at = 0, second = 0;
+    graphics::GADAPTER(adapter, ega, mode, at, second);
+    display_type = adapter == graphics::kClassCga        ? 2
+                   : adapter == graphics::kClassEga      ? 3
+                   : adapter == graphics::kClassHercules ? 1
+                                                         : 0;
+}
+
+void DRAWSCREEN(FormStorage& form, int32_t screen) {
+    engine::CLEARSCRN();
+    engine::SELSCREEN(form, screen);
+    engine::DRAWLABELS(form);
+    engine::DRAWFRAMES(form);
+}
+
+int32_t CHOICEOF(const FormStorage& form, const engine::FieldName& name) {
+    const int32_t n = engine::FINDFIELD(form, name);
+    return n == 0 ? 0 : form.field(n).item;
+}
+
+namespace {
+bool is_menu(const FormStorage& form, int32_t n) {
+    const int32_t type = form.field(n).type;
+    return type == engine::MENU_HEADER || type == engine::MENU_ITEM;
+}
+} // namespace
+
+void SHOWFIELDS(FormStorage& form) {
+    if (form.current_screen < 1) return;
+    const engine::Screen& s = form.screen(form.current_screen);
+    for (int32_t n = s.first_field; n <= s.last_field; ++n)
+        if (!is_menu(form, n)) engine::DRAWFIELD(form, n, form.field(n).normal);
+}
+
+void FIELDLOOP(FormStorage& form) {
+    do {
+        engine::EDITFIELD(form);
+    } while (form.in_table(form.next_field) && !is_menu(form, form.next_field));
+}
+
+void CLEARPANEL() {
+    for (int32_t row = 9; row <= 18; ++row)
+        engine::BLANKAREA(row, 42, 35);
+}
+
+void OPENFILE(std::fstream& file, std::string_view name, std::string_view status, bool& error) {
+    if (file.is_open()) file.close();
+    file.clear();
+    const std::string path(fortio::trim(name));
+    if (fortio::FixedText<3>(status) == "OLD") {
+        const auto found = platform::find_file(path);
+        if (found) file.open(*found, std::ios::in | std::ios::binary);
+    } else {
+        file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    }
+    error = !file.is_open();
+}
+
+void SQUEEZE(std::string& line) {
+    const std::size_t n = fortio::trim(line).size();
+    if (n <= 2) return;
+    std::string kept = line.substr(0, 2);
+    for (std::size_t i = 2; i < n; ++i)
+        if (line[i] != ' ') kept += line[i];
+    kept.resize(line.size(), ' ');
+    line = kept;
+}
+
+int32_t LASTCOMMA(std::string_view text) {
+    const std::size_t c = text.rfind(',');
+    return c == std::string_view::npos ? 0 : int32_t(c + 1);
+}
+
+namespace {
+constexpr float NULL_VALUE = 1.0E36f; // AUTOGRAPH chooses the parameter itself
+
+// The value as written; a value without a point is a whole number (not read with implied
+// decimals, which would turn a tick base of 5 into 0.005). Text that is no number leaves the
+// parameter to AUTOGRAPH.
+float line_value(std::string_view text) {
+    if (fortio::trim(text) == "1.E36") return NULL_VALUE;
+    float v = 0.0f;
+    return fortio::read_real(text, v) ? v : NULL_VALUE;
+}
+} // namespace
+
+void APPLYLINE(std::string_view line, char axis, int32_t k) {
+    const int32_t n = int32_t(fortio::trim(line).size());
+    const int32_t c = LASTCOMMA(line);
+    if (c < 7 || n - c - 1 < 1) return; // no keyword or no value: not a parameter line
+    const fortio::FixedText<29> keyword(line.substr(4, std::size_t(c - 6)));
+    const fortio::FixedText<13> value(line.substr(std::size_t(c), std::size_t(n - c - 1)));
+    const float v = line_value(value.view());
+    plotlib::ncar::AGSETF(keyword.trimmed(), v);
+    const bool x = axis == 'X';
+    if (k == 3) plotlib::ncar::AGSETF(x ? "AXIS/TOP/MAJOR/TYPE." : "AXIS/RIGHT/MAJOR/TYPE.", v);
+    if (k == 4) plotlib::ncar::AGSETF(x ? "AXIS/TOP/MAJOR/BASE." : "AXIS/RIGHT/MAJOR/BASE.", v);
+}
+
+void PLOTFRAME(plotlib::PlotPackage& p) {
+    plotlib::PLOTPEN(p, 0, 0, 0);
+    plotlib::PLOTPEN(p, 32767, 0, 1);
+    plotlib::PLOTPEN(p, 32767, 32767, 1);
+    plotlib::PLOTPEN(p, 0, 32767, 1);
+    plotlib::PLOTPEN(p, 0, 0, 1);
+}
+
+} // namespace sorvan::markmap
