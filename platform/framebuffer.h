@@ -8,6 +8,9 @@
 
 namespace sorvan::platform {
 
+// The 16 colours of the colour adapters, as red, green and blue.
+extern const uint8_t kPcColours[16][3];
+
 // A BIOS graphics mode: its size, the largest colour index and the character cell height.
 struct GraphicsMode {
     uint8_t mode;

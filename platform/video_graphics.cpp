@@ -94,7 +94,9 @@ RgbImage visible_picture(Machine& m) {
         return decode_hercules_page(
             &m.mem[kHerculesMemory + kHerculesPageSize * card.shown_page()]);
     }
-    return m.framebuffer.picture();
+    if (m.framebuffer.active()) return m.framebuffer.picture();
+    if (Machine::is_text_mode(m.mode())) return text_picture(m.visible_text(), m.mode() == 7);
+    return {};
 }
 
 uint64_t picture_generation(Machine& m) {

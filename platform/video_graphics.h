@@ -1,14 +1,13 @@
-// BIOS video service (int 10h) in the graphics modes, and what a graphics screen shows.
+// BIOS video service (int 10h) in the graphics modes, and what the screen shows as a picture.
 #pragma once
 
+#include "machine.h"
 #include "pc.h"
 #include "png.h"
 
 #include <cstdint>
 
 namespace sorvan::platform {
-
-struct Machine;
 
 // Set mode (00h), once the mode byte is set: a graphics mode gets a cleared framebuffer and
 // the BIOS data of its size; any other mode leaves graphics, and mode 7 also puts a Hercules
@@ -62,9 +61,15 @@ void video_subsystem(Machine& m, Regs& r);
 // True when the screen shows dots rather than text: a BIOS graphics mode, or the Hercules
 // card in graphics.
 bool graphics_visible(Machine& m);
-// The visible graphics screen (an empty image in text).
+// What the screen shows: the graphics screen, or in the text modes the visible page drawn by
+// text_picture; an empty image in any other mode.
 RgbImage visible_picture(Machine& m);
-// Changes whenever the visible graphics screen may have changed.
+// A text screen as the display shows it: 80 x 25 cells of 8 x 14 glyphs (640 x 350), colour
+// cells in the 16 colours (foreground bits 0..3, background 4..6), monochrome cells by the
+// monochrome display's rules (00h blank, 70h reverse, foreground 1 underlined, bit 3 bright).
+// Bit 7 is the blink bit and is drawn as the cell's visible phase: the picture is a still.
+RgbImage text_picture(const TextScreen& cells, bool monochrome);
+// Changes whenever the visible picture may have changed.
 uint64_t picture_generation(Machine& m);
 
 } // namespace sorvan::platform

@@ -2,10 +2,12 @@
 //
 // usage: fontgen <8x8.pcf.gz> <8x14.pcf.gz> <copyright file> <out.cpp> <out notice>
 //
-// The X fonts are ASCII-encoded, so codes 32..126 come from them; every other code is blank
-// except the few glyphs above 127 that the programs write on graphics screens, drawn here.
+// The X fonts are ASCII-encoded, so codes 32..126 come from them. The other codes the programs
+// write are ours: line and block characters drawn by rule so that they join across cells, and a
+// few arrows and symbols drawn by hand; every other code is blank.
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -176,13 +178,33 @@ std::map<int, Glyph> load_pcf(const std::string& path, int cell_height) {
     return glyphs;
 }
 
-// Our own glyphs for codes above 127 written on graphics screens ('#' set, '.' clear).
+// Our own glyphs for the arrows and symbols the programs write ('#' set, '.' clear).
 struct Drawn {
     int code;
     std::array<const char*, 8> small;
     std::array<const char*, 14> large;
 };
 const Drawn kDrawn[] = {
+    {0x18, // up arrow
+     {"...#....", "..###...", ".#####..", "...#....", "...#....", "...#....", "...#....",
+      "........"},
+     {"........", "........", "...#....", "..###...", ".#####..", "...#....", "...#....",
+      "...#....", "...#....", "...#....", "...#....", "........", "........", "........"}},
+    {0x19, // down arrow
+     {"...#....", "...#....", "...#....", "...#....", ".#####..", "..###...", "...#....",
+      "........"},
+     {"........", "........", "...#....", "...#....", "...#....", "...#....", "...#....",
+      "...#....", ".#####..", "..###...", "...#....", "........", "........", "........"}},
+    {0x1A, // right arrow
+     {"........", "....#...", "....##..", "#######.", "....##..", "....#...", "........",
+      "........"},
+     {"........", "........", "........", "........", "....#...", "....##..", "#######.",
+      "....##..", "....#...", "........", "........", "........", "........", "........"}},
+    {0x1B, // left arrow
+     {"........", "..#.....", ".##.....", "#######.", ".##.....", "..#.....", "........",
+      "........"},
+     {"........", "........", "........", "........", "..#.....", ".##.....", "#######.",
+      ".##.....", "..#.....", "........", "........", "........", "........", "........"}},
     {0xE4, // capital sigma
      {"########", ".#.....#", "..#.....", "...#....", "..#.....", ".#.....#", "########",
       "........"},
@@ -213,6 +235,86 @@ template <size_t N> Glyph from_art(const std::array<const char*, N>& art) {
     return g;
 }
 
+// The line characters: weights (0 none, 1 single, 2 double) of their arms left, right, up, down.
+struct Box {
+    int code;
+    const char* arms;
+};
+const Box kBoxes[] = {
+    {0xB3, "0011"}, {0xB4, "1011"}, {0xB5, "2011"}, {0xB6, "1022"}, {0xB7, "1002"}, {0xB8, "2001"},
+    {0xB9, "2022"}, {0xBA, "0022"}, {0xBB, "2002"}, {0xBC, "2020"}, {0xBD, "1020"}, {0xBE, "2010"},
+    {0xBF, "1001"}, {0xC0, "0110"}, {0xC1, "1110"}, {0xC2, "1101"}, {0xC3, "0111"}, {0xC4, "1100"},
+    {0xC5, "1111"}, {0xC6, "0211"}, {0xC7, "0122"}, {0xC8, "0220"}, {0xC9, "0202"}, {0xCA, "2220"},
+    {0xCB, "2202"}, {0xCC, "0222"}, {0xCD, "2200"}, {0xCE, "2222"}, {0xCF, "2210"}, {0xD0, "1120"},
+    {0xD1, "2201"}, {0xD2, "1102"}, {0xD3, "0120"}, {0xD4, "0210"}, {0xD5, "0201"}, {0xD6, "0102"},
+    {0xD7, "1122"}, {0xD8, "2211"}, {0xD9, "1010"}, {0xDA, "0101"},
+};
+
+// Single lines run on the cell's centre row and column, double lines one pixel either side, so
+// an arm meets the arm of the next cell whatever the height.
+constexpr int kLineColumn = 3;
+int line_row(int height) {
+    return height / 2 - 1;
+}
+
+// Draws the arms along one axis. `before` and `after` are the weights of the arms towards the
+// start and the end of the axis; the crossing lines sit at `cross` along it with weight
+// `cross_weight`, and `cross_before`, `cross_after` say which of their arms exist. Each track
+// of an arm runs from the cell's edge to the crossing: to its near line where a crossing arm on
+// the track's side is in the way, to its far line where the corner has to close.
+template <class Plot>
+void draw_axis(int before, int after, int length, int centre, int cross, int cross_weight,
+               bool cross_before, bool cross_after, Plot plot) {
+    for (int side : {-1, 1}) {
+        const int weight = side < 0 ? before : after;
+        const bool opposite = (side < 0 ? after : before) > 0;
+        for (int d = -1; d <= 1; ++d) {
+            if (weight == 0 || (weight == 1) != (d == 0)) continue;
+            int stop = cross;
+            if (cross_weight == 2) {
+                const bool blocked = d < 0   ? cross_before
+                                     : d > 0 ? cross_after
+                                             : cross_before && cross_after && !opposite;
+                stop = cross + (blocked ? side : -side);
+            }
+            const int from = side < 0 ? 0 : stop, to = side < 0 ? stop : length - 1;
+            for (int a = from; a <= to; ++a)
+                plot(a, centre + d);
+        }
+    }
+}
+
+Glyph box_glyph(const char* arms, int height) {
+    const int left = arms[0] - '0', right = arms[1] - '0', up = arms[2] - '0', down = arms[3] - '0';
+    const int row = line_row(height);
+    Glyph g(size_t(height), 0);
+    draw_axis(left, right, 8, row, kLineColumn, std::max(up, down), up > 0, down > 0,
+              [&](int x, int y) { g[size_t(y)] |= uint8_t(0x80 >> x); });
+    draw_axis(up, down, height, kLineColumn, row, std::max(left, right), left > 0, right > 0,
+              [&](int y, int x) { g[size_t(y)] |= uint8_t(0x80 >> x); });
+    return g;
+}
+
+// The shades B0h..B2h (a quarter, half and three quarters of the dots, in patterns that tile)
+// and the full and half blocks DBh..DFh.
+Glyph block_glyph(int code, int height) {
+    Glyph g(size_t(height), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool light = x % 4 == (y % 2) * 2;
+            const bool on = code == 0xB0   ? light
+                            : code == 0xB1 ? (x + y) % 2 == 0
+                            : code == 0xB2 ? !light
+                            : code == 0xDB ? true
+                            : code == 0xDC ? y >= height / 2
+                            : code == 0xDD ? x < 4
+                            : code == 0xDE ? x >= 4
+                                           : y < height / 2;
+            if (on) g[size_t(y)] |= uint8_t(0x80 >> x);
+        }
+    return g;
+}
+
 std::vector<Glyph> code_page(const std::map<int, Glyph>& font, int height, bool small) {
     std::vector<Glyph> page(256, Glyph(size_t(height), 0));
     for (int c = 32; c < 127; ++c) {
@@ -222,6 +324,10 @@ std::vector<Glyph> code_page(const std::map<int, Glyph>& font, int height, bool 
     }
     for (const Drawn& d : kDrawn)
         page[size_t(d.code)] = small ? from_art(d.small) : from_art(d.large);
+    for (const Box& b : kBoxes)
+        page[size_t(b.code)] = box_glyph(b.arms, height);
+    for (int code : {0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF})
+        page[size_t(code)] = block_glyph(code, height);
     return page;
 }
 

@@ -107,7 +107,9 @@ TEST(Framebuffer, GlyphTablesHoldTheFontAndOurOwnCodes) {
         return true;
     };
     for (int c = 0; c < 256; ++c) {
-        const bool drawn = (c > 32 && c < 127) || c == 0xE4 || c == 0xE5 || c == 0xE6 || c == 0xFD;
+        const bool drawn = (c > 32 && c < 127) || (c >= 0x18 && c <= 0x1B) ||
+                           (c >= 0xB0 && c <= 0xDF) || c == 0xE4 || c == 0xE5 || c == 0xE6 ||
+                           c == 0xFD;
         EXPECT_EQ(!blank(fonts::kGlyphs8x8[c], 8), drawn) << c;
         EXPECT_EQ(!blank(fonts::kGlyphs8x14[c], 14), drawn) << c;
     }
