@@ -96,15 +96,14 @@ bool read_header(std::istream& in, DataHeader& header) {
 }
 
 RecordsRead read_records(std::istream& in, int32_t nvar, int32_t max_records,
-                         std::vector<float>& values) {
+                         const std::function<bool(std::span<const float>)>& store) {
     RecordsRead r;
-    values.clear();
     if (nvar < 1) return r;
     std::vector<float> rec(static_cast<std::size_t>(nvar));
     for (;;) {
         const fortio::FreeStatus st = fortio::read_free(in, std::span(rec));
         if (st == fortio::FreeStatus::end_of_file) return r;
-        if (r.nrec >= max_records) { // a further record exists
+        if (r.nrec >= max_records) { // a further record exists, even a damaged one
             r.status = RecordsStatus::too_many;
             return r;
         }
@@ -116,9 +115,18 @@ RecordsRead read_records(std::istream& in, int32_t nvar, int32_t max_records,
             r.status = RecordsStatus::short_record;
             return r;
         }
-        values.insert(values.end(), rec.begin(), rec.end());
+        if (!store(rec)) return r;
         ++r.nrec;
     }
+}
+
+RecordsRead read_records(std::istream& in, int32_t nvar, int32_t max_records,
+                         std::vector<float>& values) {
+    values.clear();
+    return read_records(in, nvar, max_records, [&](std::span<const float> rec) {
+        values.insert(values.end(), rec.begin(), rec.end());
+        return true;
+    });
 }
 
 std::string format_value(float v, const VarFormat& format) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <span>
@@ -70,6 +71,10 @@ struct RecordsRead {
 // `values` receives them record after record (nrec x nvar values).
 RecordsRead read_records(std::istream& in, int32_t nvar, int32_t max_records,
                          std::vector<float>& values);
+// The same, handing each record to `store` as it is read; reading stops (status ok, the record
+// not counted) when store answers false.
+RecordsRead read_records(std::istream& in, int32_t nvar, int32_t max_records,
+                         const std::function<bool(std::span<const float>)>& store);
 
 // One value in its variable's format. A value that fits is written exactly as the format says;
 // one that does not fit (1.0E31 in an F8.2 column, say) is written in an exponent form with as

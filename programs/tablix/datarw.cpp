@@ -53,34 +53,28 @@ void TABLIXVALS(Tablix& t, int32_t unit, const FileName& name, int32_t nvar, int
     for (int32_t k = 1; k <= nhdr - 1; ++k)
         if (!std::getline(in, skipped)) return read_failed();
 
-    std::vector<float> rec(std::size_t(std::max(nvar, 1)));
-    const std::span<float> values(rec.data(), std::size_t(nvar));
     int32_t r = 0;
-    for (;;) {
-        if (r == MAXREC) {
-            // A further record, even a damaged one, is more than the store takes.
-            if (fortio::read_free(in, values) != fortio::FreeStatus::end_of_file) {
-                BUZZ();
-                SHOWMSG(20, 2, "Warning - Too many samples in data file...(press any key)");
-            }
-            break;
-        }
-        const fortio::FreeStatus s = fortio::read_free(in, values);
-        if (s == fortio::FreeStatus::end_of_file) break;
-        // A file that ends inside a record is damaged, not at the end of its data.
-        if (s != fortio::FreeStatus::ok) return read_failed();
+    const RecordsRead read = read_records(in, nvar, MAXREC, [&](std::span<const float> rec) {
         ++r;
         for (int32_t j = 1; j <= nvar; ++j)
             SCRPUT(t.scratch, unit, r, j, width, rec[std::size_t(j - 1)]);
-        if (t.scratch[unit].failed()) {
-            error = true;
-            BUZZ();
-            DELSCRTCH(t);
-            SHOWMSG(20, 2, NO_SCRATCH);
-            return;
-        }
+        return !t.scratch[unit].failed();
+    });
+    if (t.scratch[unit].failed()) {
+        error = true;
+        BUZZ();
+        DELSCRTCH(t);
+        SHOWMSG(20, 2, NO_SCRATCH);
+        return;
     }
-    t.nrec = r;
+    // A file that ends inside a record is damaged, not at the end of its data.
+    if (read.status == RecordsStatus::bad_value || read.status == RecordsStatus::short_record)
+        return read_failed();
+    if (read.status == RecordsStatus::too_many) {
+        BUZZ();
+        SHOWMSG(20, 2, "Warning - Too many samples in data file...(press any key)");
+    }
+    t.nrec = read.nrec;
 }
 
 bool replace_file(const std::string& full, const std::function<bool(std::ostream&)>& body) {

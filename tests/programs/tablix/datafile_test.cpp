@@ -118,6 +118,17 @@ TEST(DataFile, RecordLimitAndFailedRecords) {
         EXPECT_EQ(r.status, RecordsStatus::short_record);
         EXPECT_EQ(r.nrec, 1);
     }
+    { // a store that fails stops the reading at that record
+        std::istringstream in("1\n2\n3\n");
+        std::vector<float> kept;
+        const RecordsRead r = read_records(in, 1, MAXREC, [&](std::span<const float> rec) {
+            kept.push_back(rec[0]);
+            return rec[0] < 2;
+        });
+        EXPECT_EQ(r.status, RecordsStatus::ok);
+        EXPECT_EQ(r.nrec, 1);
+        EXPECT_EQ(kept, (std::vector<float>{1, 2}));
+    }
 }
 
 TEST(DataFile, ValuesThatFitAreWrittenAsTheFormatSaysOthersInAnExponentForm) {
