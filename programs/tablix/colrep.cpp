@@ -17,14 +17,10 @@ void show_total(Tablix& t, int32_t n) {
     engine::REDRAWFLD(t.form, "VAR TOTAL");
 }
 
-// The Variables step: reads the header and lets the user pick from the toggle until N or 48
+// The Variables step after the header was read: the user picks from the toggle until N or 48
 // picks. Column Extract keeps the input header apart and lists the picks from the current one.
-bool pick_variables(Tablix& t, const char* toggle, bool extract, DataHeader& input, Picks& picks) {
-    int32_t nvar = 0;
-    bool bad = false;
-    INPUTHDR(t, bad, nvar);
-    t.nhdr = nvar + 3;
-    if (bad) return false;
+void pick_variables(Tablix& t, const char* toggle, bool extract, int32_t nvar, DataHeader& input,
+                    Picks& picks) {
     show_total(t, nvar);
     LOADVTOGS(t, nvar);
     CLEARLOWER();
@@ -56,7 +52,6 @@ bool pick_variables(Tablix& t, const char* toggle, bool extract, DataHeader& inp
         if (key == 'n' || key == 'N') break;
     }
     if (extract) t.hdr = input;
-    return true;
 }
 
 void pick_menu(Tablix& t, bool extract) {
@@ -87,20 +82,15 @@ void pick_menu(Tablix& t, bool extract) {
         }
         if (c == "Files") {
             if (extract) engine::BLANKAREA(8, 60, 15);
-            CLEARLOWER();
             t.hdr.nvar = 0;
             show_total(t, 0);
             chosen = false;
-            ASKFILE(t, "INFIL1C", t.infile, error, 1);
-            if (!error) ASKFILE(t, "OUTFIL1C", t.outfile, error, 2);
+            ask_in_out(t, "INFIL1C", "OUTFIL1C", error);
             if (!error && !extract) sequence = engine::EDITONE(t.form, "SEQUENCE") == 0;
         } else if (c == "Variables") {
-            if (error) {
-                refuse(NO_FILES);
-                continue;
-            }
-            chosen_name = t.infile;
-            chosen = pick_variables(t, toggle, extract, input, picks);
+            int32_t nvar = 0;
+            chosen = read_variables(t, error, chosen_name, nvar);
+            if (chosen) pick_variables(t, toggle, extract, nvar, input, picks);
         } else if (c == "Execute") {
             if (error) {
                 refuse(NO_FILES);
@@ -111,14 +101,9 @@ void pick_menu(Tablix& t, bool extract) {
                 refuse(NO_CHOICE);
                 continue;
             }
-            PROCESSING();
             chosen = false;
-            OPENSCRTCH(t);
-            bool bad = false;
             t.hdr = input;
-            TABLIXVALS(t, extract ? 2 : 1, t.infile, input.nvar, input.nvar, bad, t.nhdr);
-            if (!bad) {
-                PROCESSING();
+            if (read_input(t, extract ? 2 : 1, input.nvar)) {
                 if (extract) {
                     extract_columns(t, input, picks);
                     WRITEDATA(t);

@@ -38,4 +38,31 @@ void refuse(std::string_view message) {
     engine::SHOWMSG(20, 2, message);
 }
 
+void ask_in_out(Tablix& t, const engine::FieldName& in, const engine::FieldName& out, bool& error) {
+    CLEARLOWER();
+    ASKFILE(t, in, t.infile, error, 1);
+    if (!error) ASKFILE(t, out, t.outfile, error, 2);
+}
+
+bool read_variables(Tablix& t, bool error, FileName& remembered, int32_t& nvar) {
+    if (error) {
+        refuse(NO_FILES);
+        return false;
+    }
+    remembered = t.infile;
+    bool bad = false;
+    INPUTHDR(t, bad, nvar);
+    t.nhdr = nvar + 3;
+    return !bad;
+}
+
+bool read_input(Tablix& t, int32_t unit, int32_t width) {
+    PROCESSING();
+    OPENSCRTCH(t);
+    bool bad = false;
+    TABLIXVALS(t, unit, t.infile, t.hdr.nvar, width, bad, t.nhdr);
+    if (!bad) PROCESSING();
+    return !bad;
+}
+
 } // namespace sorvan::tablix

@@ -24,4 +24,13 @@ void refuse(std::string_view message); // BUZZ and the message
 void offer(Tablix& t, const engine::FieldName& field, const FileName& name);
 inline constexpr const char* NO_FILES = "ERROR - Filenames must be entered...(press any key)";
 
+// Files: the list area cleared, the input name asked for and, when it was accepted, the output.
+void ask_in_out(Tablix& t, const engine::FieldName& in, const engine::FieldName& out, bool& error);
+// The start of a variable step: refused while the files are not accepted; otherwise the current
+// input file name is remembered and its header read. False when the step cannot go on.
+bool read_variables(Tablix& t, bool error, FileName& remembered, int32_t& nvar);
+// Execute's reading: the current input file's records into a unit with a width, between the
+// " Processing data " notes; false (store deleted) when that failed.
+bool read_input(Tablix& t, int32_t unit, int32_t width);
+
 } // namespace sorvan::tablix

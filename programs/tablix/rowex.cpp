@@ -41,24 +41,14 @@ void ROWEXMENU(Tablix& t) {
         }
         if (c == "Files") {
             engine::BLANKAREA(8, 2, 70);
-            CLEARLOWER();
             condition = false;
-            ASKFILE(t, "INFIL1C", t.infile, error, 1);
-            if (!error) ASKFILE(t, "OUTFIL1C", t.outfile, error, 2);
+            ask_in_out(t, "INFIL1C", "OUTFIL1C", error);
         } else if (c == "Subsetting Condition") {
             engine::BLANKAREA(8, 2, 70);
-            if (error) {
-                refuse(NO_FILES);
-                continue;
-            }
             // The condition counts only once the header it refers to was read.
             condition = false;
-            condition_name = t.infile;
-            bool bad = false;
             int32_t nvar = 0;
-            INPUTHDR(t, bad, nvar);
-            t.nhdr = nvar + 3;
-            if (bad) continue;
+            if (!read_variables(t, error, condition_name, nvar)) continue;
             CLEARLOWER();
             SHOWVARS(t, nvar);
             operand1 = engine::EDITONE(t.form, "VTOGGLE0") + 1;
@@ -90,22 +80,15 @@ void ROWEXMENU(Tablix& t) {
             } else if (!condition || !(t.infile == condition_name)) {
                 refuse("ERROR - Choice of variables not provided...(press any key)");
             } else {
-                PROCESSING();
                 condition = false;
-                OPENSCRTCH(t);
-                bool bad = false;
-                TABLIXVALS(t, 1, t.infile, t.hdr.nvar, t.hdr.nvar, bad, t.nhdr);
-                if (bad) {
-                    DELSCRTCH(t);
-                    continue;
+                if (read_input(t, 1, t.hdr.nvar)) {
+                    SUBSETROWS(t, op, constant_flag, variable_flag, constant, operand1, operand2);
+                    if (t.nrec > 0)
+                        WRITEDATA(t);
+                    else
+                        engine::SHOWMSG(
+                            20, 2, "ERROR - No samples satisfy the expression...(press any key)");
                 }
-                PROCESSING();
-                SUBSETROWS(t, op, constant_flag, variable_flag, constant, operand1, operand2);
-                if (t.nrec > 0)
-                    WRITEDATA(t);
-                else
-                    engine::SHOWMSG(20, 2,
-                                    "ERROR - No samples satisfy the expression...(press any key)");
                 DELSCRTCH(t);
             }
         }

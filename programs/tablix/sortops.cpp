@@ -25,25 +25,13 @@ void draw_single_file(Tablix& t, std::string_view title, int32_t column, const T
 // Files, then (Compress and ID Variable) the header and its variables; a header that cannot be
 // read counts as a failed Files step.
 void ask_files(Tablix& t, bool& error, bool read_header) {
-    CLEARLOWER();
-    ASKFILE(t, "INFILE1", t.infile, error, 1);
-    if (!error) ASKFILE(t, "OUTFILE1", t.outfile, error, 2);
+    ask_in_out(t, "INFILE1", "OUTFILE1", error);
     if (error || !read_header) return;
     int32_t nvar = 0;
     INPUTHDR(t, error, nvar);
     t.nhdr = nvar + 3;
     engine::BLANKAREA(20, 1, 45);
     if (!error) SHOWVARS(t, nvar);
-}
-
-// Reads the input's records into unit 1 with the width; false (store deleted) when that failed.
-bool read_input(Tablix& t, int32_t width) {
-    PROCESSING();
-    OPENSCRTCH(t);
-    bool bad = false;
-    TABLIXVALS(t, 1, t.infile, t.hdr.nvar, width, bad, t.nhdr);
-    if (!bad) PROCESSING();
-    return !bad;
 }
 
 } // namespace
@@ -63,17 +51,9 @@ void SORTMENU(Tablix& t) {
             chosen = false;
             ask_files(t, error, false);
         } else if (c == "Variable") {
-            if (error) {
-                refuse(NO_FILES);
-                continue;
-            }
             chosen = false;
-            chosen_name = t.infile;
-            bool bad = false;
             int32_t nvar = 0;
-            INPUTHDR(t, bad, nvar);
-            t.nhdr = nvar + 3;
-            if (bad) continue;
+            if (!read_variables(t, error, chosen_name, nvar)) continue;
             CLEARLOWER();
             SHOWVARS(t, nvar);
             key = engine::EDITONE(t.form, "VTOGGLE2") + 1;
@@ -85,7 +65,7 @@ void SORTMENU(Tablix& t) {
                 refuse("ERROR - Choice of variable not provided...(press any key)");
             } else {
                 chosen = false;
-                if (read_input(t, t.hdr.nvar)) {
+                if (read_input(t, 1, t.hdr.nvar)) {
                     sort_records(t, key);
                     WRITEDATA(t);
                 }
@@ -111,7 +91,7 @@ void COMPRSMENU(Tablix& t) {
                 refuse("ERROR - filenames have not been entered...(Press any key)");
                 continue;
             }
-            if (read_input(t, t.hdr.nvar)) {
+            if (read_input(t, 1, t.hdr.nvar)) {
                 compress_records(t);
                 WRITEDATA(t);
             }
@@ -140,7 +120,7 @@ void IDVARMENU(Tablix& t) {
                 continue;
             }
             t.hdr = input;
-            if (read_input(t, t.hdr.nvar + 1)) {
+            if (read_input(t, 1, t.hdr.nvar + 1)) {
                 switch (add_id_variable(t, ID_NAME, VarName(), ID_FORMAT)) {
                 case IdResult::too_many_variables:
                     refuse("ERROR--ID not created, exceeds variable max...(Press any key)");
