@@ -55,7 +55,9 @@ void data_file(Holdout& g, const FieldName& name, Outcome& out) {
         out.refuse("ERROR - data file not found", 0.0f, "MAINMENU");
         engine::PUTTEXT(g.form, "DATAFILE", std::string(14, ' '));
         g.defs.datafile = kept;
-        g.prevname = FixedText<14>(); // the name may be given again once the file is there
+        // The reset above left no data, so any name, the one before included, is read again.
+        g.loaded = false;
+        g.prevname = FixedText<14>();
         return;
     }
     bool failed = false;

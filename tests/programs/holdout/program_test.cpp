@@ -293,5 +293,23 @@ TEST(Handler, ModelFieldsAndTheKrigingType) {
     EXPECT_EQ(p.g->form.field(nugget).links[engine::ENTER_LINK], 2);
 }
 
+TEST(Handler, AMissingDataFileLeavesTheFileBeforeToBeNamedAgain) {
+    Program p("{Enter}"); // the not-found message
+    p.file({"0 0 1", "1 0 2", "0 1 3"});
+    engine::SELSCREEN(p.g->form, MAIN_SCREEN);
+    const auto next = [&] { return engine::FIELDNAME(p.g->form, p.g->form.next_field); };
+    EXPECT_FALSE(p.edit("DATAFILE", "D.DAT"));
+    EXPECT_EQ(p.g->data.nvar, 3);
+    EXPECT_TRUE(p.edit("DATAFILE", "NOPE.DAT"));
+    EXPECT_EQ(p.g->data.nvar, 0);
+    EXPECT_EQ(p.g->defs.datafile, "D.DAT");
+    EXPECT_FALSE(p.edit("DATAFILE", "D.DAT"));
+    EXPECT_EQ(p.g->data.nvar, 3);
+    EXPECT_EQ(next(), "XVARIABLE");
+    // With the file loaded, its name given again changes nothing.
+    EXPECT_FALSE(p.edit("DATAFILE", "D.DAT"));
+    EXPECT_EQ(next(), engine::FIELDNAME(p.g->form, engine::FINDFIELD(p.g->form, "DATAFILE") + 1));
+}
+
 } // namespace
 } // namespace sorvan::holdout
