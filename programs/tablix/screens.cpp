@@ -272,7 +272,6 @@ void common_fields(FormBuilder& b) {
 
 // A horizontal operation menu whose items have one help line at (23, 2).
 Item op(const char* name, const char* label, int32_t column, const char* help) {
-    if (*help == 0) return Item{name, label, column, {}};
     return Item{name, label, column, {help}};
 }
 
