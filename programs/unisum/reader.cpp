@@ -193,7 +193,10 @@ void UNIVALS(Unisum& u, bool& error) {
     int_at(nvar, 6, 57);
     int_at(s.n, 7, 57);
     int_at(s.nmiss, 8, 57);
-    if (s.nle0 > 0) WRITETEXT("(" + std::to_string(s.nle0) + " Obs<=0)", 8, 64, 0);
+    // Blanked when there are none, so that the note of a variable read before does not stay.
+    WRITETEXT(s.nle0 > 0 ? fortio::pad("(" + std::to_string(s.nle0) + " Obs<=0)", 14)
+                         : std::string(14, ' '),
+              8, 64, 0);
     engine::BLANKAREA(20, 2, 75);
 }
 

@@ -106,6 +106,13 @@ TEST(Univals, LogOptionDropsValuesAtOrBelowZero) {
     EXPECT_EQ(screen_text(8, 57, 5), "    3");
     EXPECT_EQ(screen_text(8, 64, 10), "(2 Obs<=0)");
     EXPECT_EQ(screen_text(18, 19, 13), "        2.303");
+    // A variable read next without such values takes the note away.
+    p.u->var = 1;
+    p.u->logopt = false;
+    UNIVALS(*p.u, error);
+    ASSERT_FALSE(error);
+    EXPECT_EQ(p.u->s.nle0, 0);
+    EXPECT_EQ(screen_text(8, 64, 14), std::string(14, ' '));
 }
 
 TEST(Univals, WeightsAndMissingWeights) {
