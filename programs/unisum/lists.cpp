@@ -142,7 +142,6 @@ void PCTROW(Unisum& u, int32_t k, int32_t row) {
 }
 
 void PCTLIST(Unisum& u) {
-    if (u.s.nret == 0) return;
     pager(u.s.nret, 16, 3, 72, [&](int32_t i, int32_t row) { PCTROW(u, u.s.first + i - 1, row); });
 }
 

@@ -192,6 +192,18 @@ TEST(RankedList, PagingKeys) {
               "      2           2.0000            1.0000      0.075    -1.440       2");
 }
 
+TEST(RankedList, NothingRetainedShowsTheEmptyListUntilAKey) {
+    Program p("{dump empty} \"x\"");
+    p.store({1, 2, 3});
+    p.u->st.lower = 10;
+    UNISTATS(*p.u, true);
+    ASSERT_EQ(p.u->s.nret, 0);
+    engine::SHOWSCREEN(p.u->form, EXAMINE_SCREEN);
+    PCTLIST(*p.u);
+    EXPECT_NE(dump_row(p, "empty", 20).find("Press any key to exit "), std::string::npos);
+    EXPECT_EQ(dump_row(p, "empty", 3), "#" + std::string(78, ' ') + "#");
+}
+
 // ---- plots ----
 
 // The 16 colours of the colour adapters as the PNG shows them.
