@@ -4,7 +4,6 @@
 #include "engine/textscreen.h"
 #include "engine/values.h"
 #include "fortio/format.h"
-#include "platform/pc.h"
 #include "programs/holdout/plots.h"
 #include "programs/holdout/program.h"
 #include "programs/holdout/reader.h"
@@ -44,42 +43,43 @@ void data_file(Holdout& g, const FieldName& name, Outcome& out) {
     const FixedText<14> kept = g.defs.datafile;
     FixedText<14> file;
     engine::GETTEXT(g.form, name, file);
+    std::string full;
+    bool exists = false;
+    engine::FULLNAME(full, g.defs.prefix.view(), file, exists);
     if (file == g.prevname) return;
-    const std::string full = full_name(g.defs.prefix.view(), file.view());
     g.prevname = file;
     HOLDRESET(g);
     g.defs.datafile = file;
     engine::PUTTEXT(g.form, "DATAFILE", file.view());
     engine::DRAWFIELDS(g.form);
-    if (!platform::file_exists(full)) {
+    if (!exists) {
         out.refuse("ERROR - data file not found", 0.0f, "MAINMENU");
         engine::PUTTEXT(g.form, "DATAFILE", std::string(14, ' '));
         g.defs.datafile = kept;
-        // The reset above left no data, so any name, the one before included, is read again.
-        g.loaded = false;
-        g.prevname = FixedText<14>();
-        return;
-    }
-    bool failed = false;
-    HOLDHDR(g, failed);
-    if (failed) {
+    } else {
+        bool failed = false;
+        HOLDHDR(g, failed);
+        if (!failed) {
+            out.next = "XVARIABLE";
+            g.loaded = true;
+            return;
+        }
         HOLDRESET(g);
         out.next = "MAINMENU";
-        // Nothing is loaded now, so the same name, once mended, is read again.
-        g.loaded = false;
-        g.prevname = FixedText<14>();
-        return;
     }
-    out.next = "XVARIABLE";
-    g.loaded = true;
+    // The reset left no data, so any name, the one before included, is read again.
+    g.loaded = false;
+    g.prevname = FixedText<14>();
 }
 
 // Answers whether the results were written.
 bool results_file(Holdout& g, const FieldName& name, Outcome& out) {
     engine::BLANKAREA(20, 2, 76);
     engine::GETTEXT(g.form, name, g.outfile);
-    const std::string full = full_name(g.defs.prefix.view(), g.outfile.view());
-    if (platform::file_exists(full) &&
+    std::string full;
+    bool exists = false;
+    engine::FULLNAME(full, g.defs.prefix.view(), g.outfile, exists);
+    if (exists &&
         !engine::ASKYESNO(20, 2,
                           fortio::pad(g.outfile.str() + " already on disk, OverWrite? <Y/N>", 48)))
         return false;

@@ -44,10 +44,6 @@ const VarName& name_of(const Data& d, int32_t column) {
     return column >= 1 && column <= MAXVARS ? d.names[std::size_t(column - 1)] : none;
 }
 
-std::string data_name(const Holdout& g) {
-    return full_name(g.defs.prefix.view(), g.defs.datafile.view());
-}
-
 enum class Next { main, options, results, quit };
 
 Next main_screen(Holdout& g) {

@@ -56,22 +56,18 @@ void erase_lists(Holdout& g) {
         engine::ERASEFIELD(g.form, f);
 }
 
-std::string full_data_name(const Holdout& g) {
-    return full_name(g.defs.prefix.view(), g.defs.datafile.view());
-}
-
 } // namespace
 
-std::string full_name(std::string_view prefix, std::string_view name) {
-    std::string n(fortio::trim(name));
-    const std::size_t first = n.find_first_not_of(' ');
-    n = first == std::string::npos ? std::string() : n.substr(first);
-    return std::string(fortio::trim(prefix)) + n;
+std::string data_name(const Holdout& g) {
+    std::string full, name = g.defs.datafile.str();
+    bool exists = false;
+    engine::FULLNAME(full, g.defs.prefix.view(), name, exists);
+    return full;
 }
 
 void HOLDHDR(Holdout& g, bool& failed) {
     Data& d = g.data;
-    d.fullname = full_data_name(g);
+    d.fullname = data_name(g);
     WRITETEXT("Reading Header Data ", 20, 2, engine::ATTR_REVERSE);
     failed = false;
     std::ifstream in;
@@ -126,7 +122,7 @@ void HOLDVALS(Holdout& g, bool& failed) {
     Data& d = g.data;
     Results& res = g.res;
     WRITETEXT("Reading Data Values ...  ", 20, 2, engine::ATTR_REVERSE);
-    d.fullname = full_data_name(g);
+    d.fullname = data_name(g);
     failed = false;
     std::ifstream in;
     int32_t nvar = 0;

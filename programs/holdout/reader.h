@@ -5,12 +5,11 @@
 #include "state.h"
 
 #include <string>
-#include <string_view>
 
 namespace sorvan::holdout {
 
-// The trimmed prefix followed by the trimmed name (the name alone for a blank prefix).
-std::string full_name(std::string_view prefix, std::string_view name);
+// The data file's name after the prefix, as FULLNAME joins them.
+std::string data_name(const Holdout& g);
 
 // The header: variable count, names and units, the variable lists of the main screen reset.
 // failed when the header cannot be used; the error box has then been shown and NVAR is 0.
