@@ -17,6 +17,8 @@ using engine::Help;
 
 constexpr engine::Flags PLAIN = {0, 2}; // data fields and menu items: highlighted while edited
 
+// Help(n, ...): n is the length of each help text, after its 8 characters of row, column and flags.
+
 const std::vector<std::string> SIZES = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10"};
 const std::vector<std::string> AXES = {"Full", "Half", "Grid"};
 const std::vector<std::string> PLACES = {"Left  ", "Center", "Right "};
@@ -72,7 +74,7 @@ void main_screen(FormBuilder& b) {
         .label(18, 41, 0, "   Size:")
         .menu("EDITMENU")
         .item("ED DATAF", "Data", 22, 2, PLAIN, {6, 0, 0, 5, 1},
-              Help(43, {{23, 2, 0, "Specify the Data File Name"},
+              Help(35, {{23, 2, 0, "Specify the Data File Name"},
                         {11, 3, 0, "Use this option to enter the name"},
                         {12, 3, 0, "of a Sorvan data file.    The file"},
                         {13, 3, 0, "must have coordinate variables with"},
@@ -82,7 +84,7 @@ void main_screen(FormBuilder& b) {
                         {17, 3, 0, "by program GREST."},
                         {18, 3, 0, ""}}))
         .item("ED VARS", "Variables", 22, 8, PLAIN, {6, 0, 0, -1, 1},
-              Help(43, {{23, 2, 0, "Select variables and build a grid"},
+              Help(35, {{23, 2, 0, "Select variables and build a grid"},
                         {11, 3, 0, ""},
                         {12, 3, 0, " Use this option to select the"},
                         {13, 3, 0, "      - X coordinate variable"},
@@ -92,7 +94,7 @@ void main_screen(FormBuilder& b) {
                         {17, 3, 0, "The program will then try to build"},
                         {18, 3, 0, " a grid from the specified values."}}))
         .item("ED BACKG", "Graph Options", 22, 19, PLAIN, {999, 0, 0, -1, 1},
-              Help(43, {{23, 2, 0, "Select graph options screen"},
+              Help(35, {{23, 2, 0, "Select graph options screen"},
                         {11, 3, 0, "This option will display a screen"},
                         {12, 3, 0, " containing the graph background"},
                         {13, 3, 0, " options and the associated menu."},
@@ -102,7 +104,7 @@ void main_screen(FormBuilder& b) {
                         {17, 3, 0, "size may be specified."},
                         {18, 3, 0, ""}}))
         .item("ED CONP", "Contour Options", 22, 34, PLAIN, {999, 0, 0, -1, 1},
-              Help(43, {{23, 2, 0, "Select the contour options screen"},
+              Help(35, {{23, 2, 0, "Select the contour options screen"},
                         {11, 3, 0, " This choice allows access to the"},
                         {12, 3, 0, "  contour plot options."},
                         {13, 3, 0, " Contour levels and labels may be"},
@@ -112,7 +114,7 @@ void main_screen(FormBuilder& b) {
                         {17, 3, 0, " Contour Label Size, Skip Factor,"},
                         {18, 3, 0, " and Starting Level may be chosen."}}))
         .item("ED EXEC", "Execute", 22, 51, PLAIN, {6, 0, 0, -1, 1},
-              Help(42, {{23, 2, 0, "View the contour plot"},
+              Help(34, {{23, 2, 0, "View the contour plot"},
                         {11, 3, 0, "Use this option to View the graph."},
                         {12, 3, 0, "The plotting instructions will be"},
                         {13, 3, 0, "saved in a special file called a"},
@@ -122,7 +124,7 @@ void main_screen(FormBuilder& b) {
                         {17, 3, 0, ""},
                         {18, 3, 0, ""}}))
         .item("ED QUIT", "Quit", 22, 60, PLAIN, {999, 0, 0, -1, -5},
-              Help(43, {{23, 2, 0, "Return to the the main menu"},
+              Help(35, {{23, 2, 0, "Return to the the main menu"},
                         {11, 3, 0, ""},
                         {12, 3, 0, ""},
                         {13, 3, 0, " Select the main menu to terminate"},
@@ -132,24 +134,24 @@ void main_screen(FormBuilder& b) {
                         {17, 3, 0, "  meter file."},
                         {18, 3, 0, ""}}))
         .text("DATAFILE", 14, 6, 64, PLAIN, {-7, 0, 0, 0, 0},
-              Help(45, {{20, 2, 0, "Enter the name of a Sorvan data file"}}))
+              Help(37, {{20, 2, 0, "Enter the name of a Sorvan data file"}}))
         .toggle("XVARIABLE", 10, 8, 62, PLAIN, {1, 0, 0, 0, 0}, 48,
-                Help(58, {{20, 2, 0, "Select the X coordinate variable (use <space> bar)"}}))
+                Help(50, {{20, 2, 0, "Select the X coordinate variable (use <space> bar)"}}))
         .toggle("YVARIABLE", 10, 9, 62, PLAIN, {1, 0, 0, 0, 0}, 48,
-                Help(58, {{20, 2, 0, "Select the Y coordinate variable (use <space> bar)"}}))
+                Help(50, {{20, 2, 0, "Select the Y coordinate variable (use <space> bar)"}}))
         .toggle("CVARIABLE", 10, 10, 62, PLAIN, {-10, 0, 0, 0, 0}, 48,
-                Help(62, {{20, 2, 0, "Select the variable value to contour (use <space> bar)"}}))
+                Help(54, {{20, 2, 0, "Select the variable value to contour (use <space> bar)"}}))
         .text("METAFILE", 14, 20, 43, PLAIN, {-11, 0, 0, 0, 0},
-              Help(49, {{20, 2, 0, "Enter the name of the graphics metafile:"}}))
+              Help(41, {{20, 2, 0, "Enter the name of the graphics metafile:"}}))
         .menu("MAINMENU")
         .item("MAIN1", "Prefix", 22, 2, PLAIN, {7, 0, 0, 4, 1},
-              Help(43, {{23, 2, 0, "Enter the Prefix for files"},
+              Help(35, {{23, 2, 0, "Enter the Prefix for files"},
                         {11, 3, 0, "            Prefix"},
                         {13, 3, 0, " Use this option to enter a prefix"},
                         {14, 3, 0, " which is used to build file names"},
                         {15, 3, 0, " used by the program."}}))
         .item("MAIN2", "Read Parameters", 22, 10, PLAIN, {4, 0, 0, -1, 1},
-              Help(42, {{23, 2, 0, "Read program parameters"},
+              Help(34, {{23, 2, 0, "Read program parameters"},
                         {10, 3, 0, "Parameter files are used to save"},
                         {11, 3, 0, "and retrieve contour plot options."},
                         {12, 3, 0, ""},
@@ -160,14 +162,14 @@ void main_screen(FormBuilder& b) {
                         {17, 3, 0, "Use Options/Execute to make"},
                         {18, 3, 0, "    initial parameter selections."}}))
         .item("MAIN3", "Options/Execute", 22, 27, PLAIN, {999, 0, 0, -1, 1},
-              Help(42, {{23, 2, 0, "Edit, or enter parameters"},
+              Help(34, {{23, 2, 0, "Edit, or enter parameters"},
                         {11, 3, 0, " Use this submenu to specify the"},
                         {12, 3, 0, " data file and variables, to"},
                         {13, 3, 0, " access the Contour and Graph"},
                         {14, 3, 0, " options screens, and to view"},
                         {15, 3, 0, " the contour plot."}}))
         .item("MAIN4", "Save Parameters", 22, 45, PLAIN, {3, 0, 0, -1, 1},
-              Help(42, {{23, 2, 0, "Save Program Parameters"},
+              Help(34, {{23, 2, 0, "Save Program Parameters"},
                         {10, 3, 0, "Use this option to store the"},
                         {11, 3, 0, "currently selected values"},
                         {12, 3, 0, "to the Output Parameter File."},
@@ -178,13 +180,13 @@ void main_screen(FormBuilder& b) {
                         {17, 3, 0, "Use Options/Execute to make"},
                         {18, 3, 0, "    initial parameter selections."}}))
         .item("MAIN5", "Quit", 22, 62, PLAIN, {999, 0, 0, -1, -4},
-              Help(42, {{23, 2, 0, "Exit the program"}, {12, 3, 0, "      Terminate the session"}}))
+              Help(34, {{23, 2, 0, "Exit the program"}, {12, 3, 0, "      Terminate the session"}}))
         .text("IPARFILE", 14, 6, 25, PLAIN, {-6, 0, 0, 0, 0},
-              Help(50, {{20, 2, 0, "Enter the input ISOLYN parameter file name"}}))
+              Help(42, {{20, 2, 0, "Enter the input ISOLYN parameter file name"}}))
         .text("OPARFILE", 14, 8, 25, PLAIN, {-7, 0, 0, 0, 0},
-              Help(51, {{20, 2, 0, "Enter the output ISOLYN parameter file name"}}))
+              Help(43, {{20, 2, 0, "Enter the output ISOLYN parameter file name"}}))
         .text("FILEPREFIX", 50, 4, 15, PLAIN, {-8, 0, 0, 0, 0},
-              Help(42, {{23, 2, 0, "Enter the Prefix for files"},
+              Help(34, {{23, 2, 0, "Enter the Prefix for files"},
                         {11, 3, 0, " This character string is used to"},
                         {12, 3, 0, " build a file name for accessing"},
                         {13, 3, 0, " or creating files.  Anything can"},
@@ -229,62 +231,62 @@ void graph_screen(FormBuilder& b) {
         .label(8, 50, 0, "Size:")
         .menu("BG MENU")
         .item("BG STYLE", "Axes Parameters", 22, 2, PLAIN, {5, 0, 0, 4, 1},
-              Help(41, {{23, 2, 0, "Select the style for X and Y axes"}}))
+              Help(33, {{23, 2, 0, "Select the style for X and Y axes"}}))
         .item("BG TICS", "Tick Parameters", 22, 19, PLAIN, {6, 0, 0, -1, 1},
-              Help(67, {{23, 2, 0, "Specify the numeric ticmark spacing and labeling parameters"}}))
+              Help(59, {{23, 2, 0, "Specify the numeric ticmark spacing and labeling parameters"}}))
         .item("BG TITLES", "Titles\\Labels", 22, 36, PLAIN, {13, 0, 0, -1, 1},
-              Help(34, {{23, 2, 0, "Enter titles for the graph"}}))
+              Help(26, {{23, 2, 0, "Enter titles for the graph"}}))
         .item("BG ANOT", "Annotation", 22, 51, PLAIN, {26, 0, 0, -1, 1},
-              Help(44, {{23, 2, 0, "Enable/Disable the annotation option"}}))
+              Help(36, {{23, 2, 0, "Enable/Disable the annotation option"}}))
         .item("BG QUIT", "Quit", 22, 63, PLAIN, {999, 0, 0, -1, -4},
-              Help(42, {{23, 2, 0, "Return to the Options/Execute menu"}}))
+              Help(34, {{23, 2, 0, "Return to the Options/Execute menu"}}))
         .toggle("XAXISTYPE", 4, 3, 29, PLAIN, {1, 0, 0, 0, 1}, AXES,
-                Help(45, {{20, 2, 0, "Select X axis style (use <space> bar)"}}))
+                Help(37, {{20, 2, 0, "Select X axis style (use <space> bar)"}}))
         .toggle("YAXISTYPE", 4, 3, 42, PLAIN, {-7, 0, 0, -1, 0}, AXES,
-                Help(45, {{20, 2, 0, "Select Y axis style (use <space> bar)"}}))
+                Help(37, {{20, 2, 0, "Select Y axis style (use <space> bar)"}}))
         .integer("NMAJORXTIC", 3, 6, 34, PLAIN, {1, -8, 2, -8, 1},
-                 Help(54, {{20, 2, 0, "Enter # major tickmark divisions on the X Axis"}}))
+                 Help(46, {{20, 2, 0, "Enter # major tickmark divisions on the X Axis"}}))
         .integer("NMAJORYTIC", 3, 6, 45, PLAIN, {1, -9, 2, -1, 1},
-                 Help(54, {{20, 2, 0, "Enter # major tickmark divisions on the Y Axis"}}))
+                 Help(46, {{20, 2, 0, "Enter # major tickmark divisions on the Y Axis"}}))
         .integer("NMINORXTIC", 3, 7, 34, PLAIN, {1, -2, 2, -1, 1},
-                 Help(59, {{20, 2, 0, "Enter # minor tickmark divisions per major division"}}))
+                 Help(51, {{20, 2, 0, "Enter # minor tickmark divisions per major division"}}))
         .integer("NMINORYTIC", 3, 7, 45, PLAIN, {1, -2, 2, -1, 1},
-                 Help(59, {{20, 2, 0, "Enter # minor tickmark divisions per major division"}}))
+                 Help(51, {{20, 2, 0, "Enter # minor tickmark divisions per major division"}}))
         .text("XTICFORMAT", 8, 8, 29, PLAIN, {1, -2, 2, -1, 1},
-              Help(66, {{20, 2, 0, "Enter a valid FORTRAN format for the numeric X Axis labels"}}))
+              Help(58, {{20, 2, 0, "Enter a valid FORTRAN format for the numeric X Axis labels"}}))
         .text("YTICFORMAT", 8, 8, 39, PLAIN, {1, -2, 2, -1, 1},
-              Help(66, {{20, 2, 0, "Enter a valid FORTRAN format for the numeric Y Axis labels"}}))
+              Help(58, {{20, 2, 0, "Enter a valid FORTRAN format for the numeric Y Axis labels"}}))
         .toggle("XTICSIZE", 2, 9, 29, PLAIN, {1, -2, -14, -1, 1}, SIZES,
-                Help(73, {{20, 2, 0,
+                Help(65, {{20, 2, 0,
                            "Select the character size for the X Axis labels (use <space> bar)"}}))
         .toggle("YTICSIZE", 2, 9, 39, PLAIN, {-15, -2, -15, -1, -15}, SIZES,
-                Help(73, {{20, 2, 0,
+                Help(65, {{20, 2, 0,
                            "Select the character size for the Y Axis labels (use <space> bar)"}}))
         .toggle(
             "MAINJUST", 6, 11, 29, PLAIN, {1, -16, 1, -16, 1}, PLACES,
-            Help(67, {{20, 2, 0, "Select the positioning for the main title (use <space> bar)"}}))
+            Help(59, {{20, 2, 0, "Select the positioning for the main title (use <space> bar)"}}))
         .toggle("SUBTJUST", 6, 11, 50, PLAIN, {1, -1, 1, -1, 1}, PLACES,
-                Help(65, {{20, 2, 0, "Select the positioning for the subtitle (use <space> bar)"}}))
+                Help(57, {{20, 2, 0, "Select the positioning for the subtitle (use <space> bar)"}}))
         .text("MAINTITLE", 60, 13, 14, PLAIN, {6, -1, 1, -1, 6},
-              Help(28, {{20, 2, 0, "Enter the main title"}}))
+              Help(20, {{20, 2, 0, "Enter the main title"}}))
         .text("SUBTITLE1", 60, 14, 14, PLAIN, {6, -1, 1, 5, 6},
-              Help(24, {{20, 2, 0, "Enter a subtitle"}}));
+              Help(16, {{20, 2, 0, "Enter a subtitle"}}));
     for (int32_t n = 2; n <= 5; ++n)
         b.text(NUMBERED("SUBTITLE", n).view(), 60, 12 + n, 14, PLAIN, {6, -1, 1, 5, 6});
     b.toggle("MAINTSIZE", 2, 13, 76, PLAIN, {-5, -1, 1, -6, -5}, SIZES,
-             Help(65, {{20, 2, 0, "Select the character size for the title (use <space> bar)"}}))
+             Help(57, {{20, 2, 0, "Select the character size for the title (use <space> bar)"}}))
         .toggle(
             "SUBTSIZE1", 2, 14, 76, PLAIN, {-5, -1, 1, -6, -5}, SIZES,
-            Help(68, {{20, 2, 0, "Select the character size for the subtitle (use <space> bar)"}}));
+            Help(60, {{20, 2, 0, "Select the character size for the subtitle (use <space> bar)"}}));
     for (int32_t n = 2; n <= 5; ++n) {
         const engine::Links links =
             n < 5 ? engine::Links{-5, -1, 1, -6, -5} : engine::Links{-29, -1, -29, -6, -29};
         b.toggle(NUMBERED("SUBTSIZE", n).view(), 2, 13 + n, 76, PLAIN, links, SIZES,
-                 Help(60, {{20, 2, 0, "Select character size for subtitle (use <space> bar)"}}));
+                 Help(52, {{20, 2, 0, "Select character size for subtitle (use <space> bar)"}}));
     }
     b.toggle("BACKFLAG", 20, 20, 44, PLAIN, {-30, 0, 0, 0, 0},
              {"Plot Axes and Titles", "No Annotation       "},
-             Help(50, {{20, 2, 0, "Select annotation option (use <space> bar)"}}));
+             Help(42, {{20, 2, 0, "Select annotation option (use <space> bar)"}}));
 }
 
 void contour_screen(FormBuilder& b) {
@@ -315,58 +317,58 @@ void contour_screen(FormBuilder& b) {
         b.label(k + 2, 46, 0, (k < 10 ? " " : "") + std::to_string(k));
     b.menu("CP MENU")
         .item("CP NEW", "New Levels", 22, 2, PLAIN, {7, 0, 0, 6, 1},
-              Help(34, {{23, 2, 0, "Specify new contour levels"}}))
+              Help(26, {{23, 2, 0, "Specify new contour levels"}}))
         .item("CP EDIT", "Edit Levels", 22, 14, PLAIN, {18, 0, 0, -1, 1},
-              Help(38, {{23, 2, 0, "Edit contour levels and labels"}}))
+              Help(30, {{23, 2, 0, "Edit contour levels and labels"}}))
         .item("CP LABELS", "Labeling", 22, 27, PLAIN, {8, 0, 0, -1, 1},
-              Help(39, {{23, 2, 0, "Select contour labeling options"}}))
+              Help(31, {{23, 2, 0, "Select contour labeling options"}}))
         .item("CP DASH", "Dash Pattern", 22, 37, PLAIN, {11, 0, 0, -1, 1},
-              Help(45, {{23, 2, 0, "Change dash pattern and cutoff levels"}}))
+              Help(37, {{23, 2, 0, "Change dash pattern and cutoff levels"}}))
         .item("CP ANOT", "Annotation", 22, 51, PLAIN, {13, 0, 0, -1, 1},
-              Help(39, {{23, 2, 0, "Select graph annotation options"}}))
+              Help(31, {{23, 2, 0, "Select graph annotation options"}}))
         .item("CP SPLINE", "Spline", 22, 63, PLAIN, {46, 0, 0, -1, 1},
-              Help(52, {{23, 2, 0, "Specify spline (contour smoothing) parameter"}}))
+              Help(44, {{23, 2, 0, "Specify spline (contour smoothing) parameter"}}))
         .item("CP QUIT", "Quit", 22, 71, PLAIN, {999, 0, 0, -1, -6},
-              Help(42, {{23, 2, 0, "Return to the Options/Execute menu"}}))
+              Help(34, {{23, 2, 0, "Return to the Options/Execute menu"}}))
         .real("STARTLEVEL", 10, 3, 31, PLAIN, {1, 0, 0, 0, 0},
-              Help(38, {{20, 2, 0, "Enter the lowest contour level"}}))
+              Help(30, {{20, 2, 0, "Enter the lowest contour level"}}))
         .real("LASTLEVEL", 10, 4, 31, PLAIN, {1, 0, 0, 0, 0},
-              Help(39, {{20, 2, 0, "Enter the highest contour level"}}))
+              Help(31, {{20, 2, 0, "Enter the highest contour level"}}))
         .real("INCLEVEL", 10, 5, 31, PLAIN, {-10, 0, 0, 0, 0},
-              Help(50, {{20, 2, 0, "Enter the increment between contour levels"}}))
+              Help(42, {{20, 2, 0, "Enter the increment between contour levels"}}))
         .toggle("CLABOPT", 3, 8, 31, PLAIN, {1, 0, 0, 0, 0}, {"Off", "On "},
-                Help(56, {{20, 2, 0, "Select contour labeling option (use <space> bar)"}}))
+                Help(48, {{20, 2, 0, "Select contour labeling option (use <space> bar)"}}))
         .toggle("CLABSKIP", 2, 9, 32, PLAIN, {1, 0, 0, 0, 0}, {" 1", " 2", " 3", " 4", " 5"},
-                Help(58, {{20, 2, 0, "Select contour label skip factor (use <space> bar)"}}))
+                Help(50, {{20, 2, 0, "Select contour label skip factor (use <space> bar)"}}))
         .toggle("CLABFRST", 2, 10, 32, PLAIN, {1, 0, 0, 0, 0}, SIZES,
-                Help(51, {{20, 2, 0, "Select 1st level to label (use <space> bar)"}}))
+                Help(43, {{20, 2, 0, "Select 1st level to label (use <space> bar)"}}))
         .toggle("CLABSIZE", 2, 11, 32, PLAIN, {-11, 0, 0, 0, 0}, SIZES,
-                Help(58, {{20, 2, 0, "Select character size for labels (use <space> bar)"}}))
+                Help(50, {{20, 2, 0, "Select character size for labels (use <space> bar)"}}))
         .text("DASHPAT", 12, 13, 22, PLAIN, {1, 0, 0, 0, 0},
-              Help(52, {{20, 2, 0, "Enter a dash pattern (characters and spaces)"}}))
+              Help(44, {{20, 2, 0, "Enter a dash pattern (characters and spaces)"}}))
         .real("DASHCUTOFF", 10, 14, 22, PLAIN, {1, 0, 0, 0, 0},
-              Help(50, {{20, 2, 0, "Enter the dashed contour line cutoff level"}}))
+              Help(42, {{20, 2, 0, "Enter the dashed contour line cutoff level"}}))
         .toggle("NDASHREP", 2, 15, 22, PLAIN, {-16, 0, 0, 0, 0},
                 {" 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10"},
-                Help(65, {{20, 2, 0, "Select # dash pattern repetitions/label (use <space> bar)"}}))
+                Help(57, {{20, 2, 0, "Select # dash pattern repetitions/label (use <space> bar)"}}))
         .toggle("ANOTFLAG", 13, 17, 22, PLAIN, {1, 0, 0, 0, 0}, {"No Annotation", "Plot Min/Max "},
-                Help(50, {{20, 2, 0, "Select annotation option (use <space> bar)"}}))
+                Help(42, {{20, 2, 0, "Select annotation option (use <space> bar)"}}))
         .toggle("MINMAXSIZ", 2, 18, 22, PLAIN, {-19, 0, 0, 0, 0}, SIZES,
-                Help(55, {{20, 2, 0, "Select size for minmax labels (use <space> bar)"}}));
+                Help(47, {{20, 2, 0, "Select size for minmax labels (use <space> bar)"}}));
     for (int32_t k = 1; k <= 16; ++k) {
         const engine::Links links =
             k == 1 ? engine::Links{16, -20, 1, -20, 16} : engine::Links{16, -1, 1, 15, 16};
         b.real(NUMBERED("CLEVEL", k).view(), 10, k + 2, 49, PLAIN, links,
-               Help(31, {{20, 2, 0, "Enter the contour level"}}));
+               Help(23, {{20, 2, 0, "Enter the contour level"}}));
     }
     for (int32_t k = 1; k <= 16; ++k) {
         const engine::Links links =
             k < 16 ? engine::Links{-15, -1, 1, -16, -15} : engine::Links{-51, -1, -51, -16, -51};
         b.text(NUMBERED("CLABEL", k).view(), 16, k + 2, 62, PLAIN, links,
-               Help(31, {{20, 2, 0, "Enter the contour label"}}));
+               Help(23, {{20, 2, 0, "Enter the contour label"}}));
     }
     b.real("SPLINETENS", 4, 1, 39, PLAIN, {-52, 0, 2, 0, 0},
-           Help(60, {{20, 2, 0, "Enter a number (2.5 to 29.9, or 30 for no smoothing)"}}));
+           Help(52, {{20, 2, 0, "Enter a number (2.5 to 29.9, or 30 for no smoothing)"}}));
 }
 
 } // namespace

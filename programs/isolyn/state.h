@@ -5,6 +5,8 @@
 #include "engine/defaults.h"
 #include "engine/form.h"
 #include "fortio/fixed_text.h"
+#include "plotlib/display.h"
+#include "plotlib/package.h"
 #include "trace.h"
 
 #include <array>
@@ -79,6 +81,8 @@ struct Isolyn {
     Levels lv;
     Settings set;
     Tracer tracer;
+    plotlib::PlotPackage plot;       // writes the metacode file
+    plotlib::MetacodeDisplay viewer; // shows it
 };
 
 // The dash package's form of a typed pattern.
