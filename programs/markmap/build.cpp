@@ -153,7 +153,8 @@ void MARKAGSET(Markmap& m) {
     }
     for (const char* side : {"LEFT", "BOTTOM", "TOP", "RIGHT"}) {
         const std::string a(side);
-        ncar::AGSETF(a + "/MA/IN.", 0.0f);
+        // The grid background draws its grid as major ticks running across: they stay.
+        if (s.background != 2) ncar::AGSETF(a + "/MA/IN.", 0.0f);
         ncar::AGSETF(a + "/MI/IN.", 0.0f);
         ncar::AGSETF(a + "/MA/OU.", 0.015f);
         ncar::AGSETF(a + "/MI/OU.", 0.01f);
