@@ -5,6 +5,7 @@
 #include "fortio/format.h"
 #include "graphics/keyloop.h"
 #include "graphics/plot.h"
+#include "platform/keys.h"
 #include "platform/pc.h"
 #include "programs/holdout/maps.h"
 #include "programs/holdout/sectors.h"
@@ -22,7 +23,7 @@ using fortio::put_f;
 void wait_key(bool& cancelled) {
     uint8_t scan = 0, character = 0;
     engine::RAWKEY(scan, character);
-    if (scan == 1) cancelled = true;
+    if (scan == platform::scan::esc) cancelled = true;
 }
 
 std::string value_name(const Data& d) {

@@ -4,10 +4,17 @@
 #include "engine/frame.h"
 #include "engine/textscreen.h"
 #include "fortio/format.h"
+#include "platform/keys.h"
 
 #include <string>
 
 namespace sorvan::holdout {
+namespace {
+
+namespace scancode = platform::scan;
+constexpr uint8_t SCAN_Q = 0x10; // the Q key, either case
+
+} // namespace
 
 void RESROW(const Holdout& g, int32_t k, int32_t row) {
     const Results& res = g.res;
@@ -48,9 +55,9 @@ void EXAMRES(Holdout& g) {
     for (;;) {
         uint8_t scan = 0, character = 0;
         engine::RAWKEY(scan, character);
-        if (scan == 1 || scan == 16) return;
+        if (scan == scancode::esc || scan == SCAN_Q) return;
         switch (scan) {
-        case 80:
+        case scancode::down:
             if (last < n) {
                 ++first;
                 ++last;
@@ -58,7 +65,7 @@ void EXAMRES(Holdout& g) {
                 RESROW(g, last, 18);
             }
             continue;
-        case 72:
+        case scancode::up:
             if (first > 1) {
                 --first;
                 --last;
@@ -66,26 +73,26 @@ void EXAMRES(Holdout& g) {
                 RESROW(g, first, 3);
             }
             continue;
-        case 71:
+        case scancode::home:
             if (first != 1) {
                 first = 1;
                 last = 16;
                 RESPAGE(g, first, last);
             }
             continue;
-        case 79:
+        case scancode::end:
             if (last < n) {
                 first = n - 15;
                 last = n;
                 RESPAGE(g, first, last);
             }
             continue;
-        case 81:
+        case scancode::pgdn:
             first = last + 16 < n ? first + 16 : n - 15;
             last = first + 15;
             RESPAGE(g, first, last);
             continue;
-        case 73:
+        case scancode::pgup:
             first = first >= 17 ? first - 16 : 1;
             last = first + 15;
             RESPAGE(g, first, last);

@@ -5,6 +5,7 @@
 #include "engine/frame.h"
 #include "engine/textscreen.h"
 #include "fortio/format.h"
+#include "platform/keys.h"
 #include "plots.h"
 #include "screens.h"
 
@@ -18,17 +19,8 @@ using engine::WRITETEXT;
 using fortio::put_f;
 using fortio::put_int;
 
-// Keys of the lists, by scan code.
-enum Scan : uint8_t {
-    SCAN_ESC = 1,
-    SCAN_Q = 16,
-    SCAN_HOME = 71,
-    SCAN_UP = 72,
-    SCAN_PGUP = 73,
-    SCAN_END = 79,
-    SCAN_DOWN = 80,
-    SCAN_PGDN = 81,
-};
+namespace scancode = platform::scan;
+constexpr uint8_t SCAN_Q = 0x10; // the Q key, either case
 
 // Rows 1..n of a list shown `rows` at a time from screen row `top`, the user moving through
 // them; row(i, screen row) writes row i. The scroll window spans columns 1..right.
@@ -54,33 +46,33 @@ void pager(int32_t n, int32_t rows, int32_t top, int32_t right,
         uint8_t scan = 0, ch = 0;
         engine::RAWKEY(scan, ch);
         switch (scan) {
-        case SCAN_ESC:
+        case scancode::esc:
         case SCAN_Q:
             return;
-        case SCAN_DOWN:
+        case scancode::down:
             if (first < lastpage) {
                 ++first;
                 engine::SCROLLWIN(-1, top, 1, bottom, right);
                 row(first + rows - 1, bottom);
             }
             break;
-        case SCAN_UP:
+        case scancode::up:
             if (first > 1) {
                 --first;
                 engine::SCROLLWIN(1, top, 1, bottom, right);
                 row(first, top);
             }
             break;
-        case SCAN_HOME:
+        case scancode::home:
             if (first != 1) page(first = 1);
             break;
-        case SCAN_END:
+        case scancode::end:
             page(first = lastpage);
             break;
-        case SCAN_PGDN:
+        case scancode::pgdn:
             page(first = std::min(first + rows, lastpage));
             break;
-        case SCAN_PGUP:
+        case scancode::pgup:
             page(first = std::max(first - rows, 1));
             break;
         default:
