@@ -104,5 +104,19 @@ expect_line box 20 " Press and key to exit"
 expect_line after 20 "ERROR - Data file not specified"
 [ "$(sed -n 2p "$work/SORVAN.DEF")" = "TWO.DAT       " ] || fail "defaults file after TWO.DAT"
 
+# A metacode file that cannot be created is reported and nothing is shown.
+defaults EIGHT.DAT
+run cannot "$open \"p\" \"nodir/\" {Enter} \"e\" {Enter} {dump cannot} {Enter} {dump back} \"q\" \"y\""
+expect_line cannot 20 "ERROR - could not OPEN metacode file ... (press any key)"
+expect_line back 6 "Metacode File : Metacode.met"
+
+# Without a defaults file the intro is shown, and the file is written at exit with it on.
+rm -f "$work/SORVAN.DEF"
+run intro '{dump intro} {Enter} {dump main} "q" "y"'
+expect_line intro 0 " M A R K M A P   (Version 1.2.1)  - I n t r o d u c t i o n "
+expect_line intro 20 "Press any key to begin the program"
+expect_line main 6 " Data :                "
+[ "$(sed -n 3p "$work/SORVAN.DEF")" = "INTRO=ON" ] || fail "defaults file: $(cat "$work/SORVAN.DEF")"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "markmap headless: all cases passed"
