@@ -50,6 +50,7 @@ Next main_screen(Holdout& g) {
     engine::SHOWSCREEN(g.form, MAIN_SCREEN);
     engine::PUTTEXT(g.form, "DATAFILE", g.defs.datafile.view());
     engine::REDRAWFLD(g.form, "DATAFILE");
+    show_counts(g.data);
     engine::SHOWMENU(g.form, "MAINMENU");
     for (;;) {
         const std::string c = choose(g, "MAINMENU");

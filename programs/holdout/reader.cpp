@@ -65,6 +65,18 @@ std::string data_name(const Holdout& g) {
     return full;
 }
 
+void show_counts(const Data& d) {
+    if (d.nvar == 0) return;
+    WRITETEXT(fortio::put_int(d.nvar, 5), 6, 57, 0);
+    if (d.n == 0) return;
+    WRITETEXT(fortio::put_int(d.nread, 5), 7, 57, 0);
+    WRITETEXT(fortio::put_int(d.nmissing, 5), 8, 57, 0);
+    if (d.nnonpos > 0)
+        WRITETEXT("(" + std::to_string(d.nnonpos) + " Obs<=0)", 8, 64, 0);
+    else
+        WRITETEXT(std::string(14, ' '), 8, 64, 0);
+}
+
 void HOLDHDR(Holdout& g, bool& failed) {
     Data& d = g.data;
     d.fullname = data_name(g);
@@ -114,8 +126,8 @@ void HOLDHDR(Holdout& g, bool& failed) {
     d.vcol = 3;
     for (const char* f : {"XVARIABLE", "YVARIABLE", "VARIABLE", "LOGOPTION"})
         engine::REDRAWFLD(g.form, f);
-    WRITETEXT(fortio::put_int(nvar, 5), 6, 57, 0);
     d.n = 0;
+    show_counts(d);
 }
 
 void HOLDVALS(Holdout& g, bool& failed) {
@@ -206,13 +218,8 @@ void HOLDVALS(Holdout& g, bool& failed) {
         engine::BLANKAREA(20, 2, 75);
         return;
     }
-    WRITETEXT(fortio::put_int(nvar, 5), 6, 57, 0);
-    WRITETEXT(fortio::put_int(d.nread, 5), 7, 57, 0);
-    WRITETEXT(fortio::put_int(d.nmissing, 5), 8, 57, 0);
-    if (d.nnonpos > 0)
-        WRITETEXT("(" + std::to_string(d.nnonpos) + " Obs<=0)", 8, 64, 0);
-    else
-        WRITETEXT(std::string(14, ' '), 8, 64, 0);
+    d.nvar = nvar;
+    show_counts(d);
 
     WRITETEXT("Sorting Data Values ...  ", 20, 2, engine::ATTR_REVERSE);
     numutil::SORTTAG(d.ysorted.data(), d.yindex.data(), d.n);

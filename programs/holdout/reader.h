@@ -11,6 +11,10 @@ namespace sorvan::holdout {
 // The data file's name after the prefix, as FULLNAME joins them.
 std::string data_name(const Holdout& g);
 
+// The counts of the main screen: the variables, and once values are read the records read, the
+// ones missing and those at or below 0.
+void show_counts(const Data& d);
+
 // The header: variable count, names and units, the variable lists of the main screen reset.
 // failed when the header cannot be used; the error box has then been shown and NVAR is 0.
 void HOLDHDR(Holdout& g, bool& failed);

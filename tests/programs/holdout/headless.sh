@@ -39,7 +39,7 @@ run road "$load {dump main} $options {dump model} \"e\" \"q\" {dump results}
 \"w\" \"RES.DAT\" {Enter} {dump written} {Enter}
 \"w\" \"RES.DAT\" {Enter} {dump overwrite} \"n\"
 {Right} {Enter} {dump examine} {Enter}
-\"q\" \"q\" \"q\" \"y\""
+\"q\" \"q\" {dump mainagain} \"q\" \"y\""
 expect_line main 6 "# Variables    :    4"
 expect_line main 7 "# Data points  :    6"
 expect_line main 8 "# Missing data :    1"
@@ -53,6 +53,8 @@ expect_line overwrite 20 "RES.DAT        already on disk, OverWrite? <Y/N>"
 expect_line examine 3 "    4         6.000         3.012        -2.988         1.089        -2.743"
 expect_line examine 7 "    5         2.000         4.558         2.558         0.861         2.969"
 expect_line examine 20 "Press any key to exit"
+expect_line mainagain 7 "# Data points  :    6"
+expect_line mainagain 8 "# Missing data :    1"
 
 res=$work/RES.DAT
 if [ -f "$res" ]; then
