@@ -83,7 +83,7 @@ void CROSSVAL(Holdout& g, bool& cancelled) {
     int32_t list[MAXNEIGH] = {}, kept[MAXNEIGH] = {};
     const int32_t c1 = g.dev.plot_colour(1);
     bool stop = false;
-    for (int32_t i = 1; i <= n && !stop; ++i) {
+    for (int32_t i = 1; i <= n; ++i) {
         if (cancelled) {
             stop = true;
             break;
