@@ -36,13 +36,17 @@ FixedText<60> axis_title(const Grid& g, int32_t k) {
                          std::string(g.units[size_t(k - 1)].trimmed()) + ")");
 }
 
-// A tick format that writes the grid's minimum, maximum and cell size of its axis.
+// A tick format that writes the grid's minimum, maximum and cell size of its axis into ten
+// characters. Each of the three must fit: a limit shown as asterisks is no tick label either.
 bool format_works(std::string_view format, const Grid& g, bool x) {
     const float values[3] = {x ? g.xmin : g.ymin, x ? g.xmax : g.ymax, x ? g.dx : g.dy};
-    std::string out;
-    for (float v : values)
-        if (fortio::write(out, format, {v}) != fortio::Status::ok || out.size() > 10) return false;
-    return !out.empty() && out[0] != '*';
+    for (float v : values) {
+        std::string out;
+        if (fortio::write(out, format, {v}) != fortio::Status::ok || out.size() > 10 ||
+            out.empty() || out[0] == '*')
+            return false;
+    }
+    return true;
 }
 
 void cvariable(Isolyn& s, int32_t k, std::string& message) {
