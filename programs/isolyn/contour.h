@@ -13,7 +13,6 @@ namespace sorvan::isolyn {
 // What one plot's contours are drawn with.
 struct ContourOptions {
     float first = 0, last = 0, inc = 0; // of the level list, for the label scale
-    int32_t mapping = 1;                // 1: the caller has mapped grid-index space
     int32_t anotflag = 0;               // 0 high/low marks, > 0 node values, < 0 none
     std::string dashform;               // 12 characters, '$' drawn, '\'' blank
     std::array<std::string, 16> labels;
@@ -26,7 +25,8 @@ struct ContourOptions {
     float tension = 0;
 };
 
-// Draws the levels over the grid z(i, j) = z[(i - 1) + (j - 1) * l] and ends with FLUSHREC.
+// Draws the levels over the grid, grid-index space already mapped onto the plot area, z(i, j) =
+// z[(i - 1) + (j - 1) * l]; ends with FLUSHREC.
 void ISOLYN(plotlib::PlotPackage& p, Tracer& t, const float* z, int32_t l, int32_t nx, int32_t ny,
             const ContourOptions& o);
 // "H" and "L" at relative extremes (scale >= 0) or every few nodes' values (scale < 0).

@@ -2,6 +2,8 @@
 // turning clockwise around the nodes at or above it; only pieces through clean cells are drawn.
 #include "trace.h"
 
+#include "plotlib/package.h"
+
 namespace sorvan::isolyn {
 namespace {
 
@@ -21,7 +23,7 @@ int32_t cyclic(int32_t code) {
 }
 
 int32_t node_id(const Tracer& t, int32_t i, int32_t j) {
-    return (i << t.bits_n) + j;
+    return plotlib::BITSHIFT(i, t.bits_n) + j;
 }
 
 void start(Tracer& t, const float* z, int32_t l, int32_t nx, int32_t ny, int32_t i, int32_t j,
