@@ -23,20 +23,19 @@ namespace scancode = platform::scan;
 constexpr uint8_t SCAN_Q = 0x10; // the Q key, either case
 
 // Rows 1..n of a list shown `rows` at a time from screen row `top`, the user moving through
-// them; row(i, screen row) writes row i. The scroll window spans columns 1..right.
+// them: page(i, j) writes rows i..j from the top, row(i, screen row) one row where the window
+// scrolled. The scroll window spans columns 1..right.
 void pager(int32_t n, int32_t rows, int32_t top, int32_t right,
+           const std::function<void(int32_t, int32_t)>& page,
            const std::function<void(int32_t, int32_t)>& row) {
-    const auto page = [&](int32_t from) {
-        for (int32_t i = from; i < from + rows && i <= n; ++i)
-            row(i, top + i - from);
-    };
+    const auto show = [&](int32_t from) { page(from, std::min(from + rows - 1, n)); };
     if (n <= rows) {
-        page(1);
+        show(1);
         engine::SHOWMSG(20, 2, "Press any key to exit ");
         return;
     }
     int32_t first = 1;
-    page(first);
+    show(first);
     const std::string prompt = std::string("Use ") + char(24) + " or " + char(25) +
                                " to scroll | <1> thru <9> to position | or <Q>uit";
     WRITETEXT(fortio::pad(prompt, 72), 20, 2, 2);
@@ -64,21 +63,21 @@ void pager(int32_t n, int32_t rows, int32_t top, int32_t right,
             }
             break;
         case scancode::home:
-            if (first != 1) page(first = 1);
+            if (first != 1) show(first = 1);
             break;
         case scancode::end:
-            page(first = lastpage);
+            show(first = lastpage);
             break;
         case scancode::pgdn:
-            page(first = std::min(first + rows, lastpage));
+            show(first = std::min(first + rows, lastpage));
             break;
         case scancode::pgup:
-            page(first = std::max(first - rows, 1));
+            show(first = std::max(first - rows, 1));
             break;
         default:
             if (ch >= '1' && ch <= '9') {
                 const int32_t t = 1 + (n - 1) * (ch - '0') / 10;
-                if (t <= lastpage) page(first = t);
+                if (t <= lastpage) show(first = t);
             }
             break;
         }
@@ -133,8 +132,17 @@ void PCTROW(Unisum& u, int32_t k, int32_t row) {
     WRITETEXT(put_int(rec, 5), row, 67, 0);
 }
 
+void PCTPAGE(Unisum& u, int32_t first, int32_t last) {
+    for (int32_t k = first; k <= last; ++k)
+        PCTROW(u, k, 3 + k - first);
+}
+
 void PCTLIST(Unisum& u) {
-    pager(u.s.nret, 16, 3, 72, [&](int32_t i, int32_t row) { PCTROW(u, u.s.first + i - 1, row); });
+    // List position i is the value of sorted index i after the last one below the limits.
+    const int32_t before = u.s.first - 1;
+    pager(
+        u.s.nret, 16, 3, 72, [&](int32_t i, int32_t j) { PCTPAGE(u, before + i, before + j); },
+        [&](int32_t i, int32_t row) { PCTROW(u, before + i, row); });
 }
 
 void HISTROW(Unisum& u, int32_t k, int32_t row) {
@@ -148,10 +156,17 @@ void HISTROW(Unisum& u, int32_t k, int32_t row) {
     real_at(h.mean[i], 13, 3, row, 65);
 }
 
+void HISTPAGE(Unisum& u, int32_t first, int32_t last) {
+    for (int32_t k = first; k <= last; ++k)
+        HISTROW(u, k, 9 + k - first);
+}
+
 void HISTLIST(Unisum& u) {
     engine::SHOWSCREEN(u.form, HISTRESULT_SCREEN);
     STATHEADER(u);
-    pager(u.h.inuse, 10, 9, 78, [&](int32_t k, int32_t row) { HISTROW(u, k, row); });
+    pager(
+        u.h.inuse, 10, 9, 78, [&](int32_t i, int32_t j) { HISTPAGE(u, i, j); },
+        [&](int32_t k, int32_t row) { HISTROW(u, k, row); });
 }
 
 } // namespace sorvan::unisum
