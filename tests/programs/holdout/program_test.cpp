@@ -187,6 +187,27 @@ TEST(Run, TheSeventySixthTargetWithoutNeighboursStopsTheRun) {
     }
 }
 
+TEST(Run, TheEleventhSolverFailureStopsTheRun) {
+    // A nugget below the solver's smallest pivot: every system fails, each waiting for a key.
+    std::string keys;
+    for (int k = 0; k < 12; ++k)
+        keys += "{Enter} ";
+    Program p(keys);
+    std::vector<std::string> recs;
+    for (int i = 0; i < 12; ++i)
+        recs.push_back(std::to_string(i) + " 0 " + std::to_string(i + 1));
+    p.file(recs);
+    ASSERT_TRUE(p.read());
+    p.g->model.nugget = 1.0E-7f;
+    p.g->search.rmajor = p.g->search.rminor = 5.0f;
+    p.g->res.ksd.fill(-7.0f); // what no target has touched yet
+    bool cancelled = false;
+    CROSSVAL(*p.g, cancelled);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(p.g->res.ksd[10], MISSING); // the eleventh target failed
+    EXPECT_EQ(p.g->res.ksd[11], -7.0f);   // the twelfth was never started
+}
+
 TEST(Run, BothShiftKeysStopItAndLockKeysShowTheDisplays) {
     {
         Program p("{shift 03} {Enter}");
