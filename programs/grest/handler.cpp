@@ -42,17 +42,6 @@ bool is(const FieldName& name, std::string_view text) {
     return name == FieldName(text);
 }
 
-// The named file is there (a blank name names no file, only the prefix's folder).
-bool present(const Grest& g, const FileName& name, std::string& full) {
-    bool exists = false;
-    full = full_path(g, name, &exists);
-    return exists && !name.blank();
-}
-
-Entry& current(Grest& g) {
-    return g.list.e[std::size_t(std::clamp(g.list.cur, 1, MAXENTRY) - 1)];
-}
-
 void reset_options(Grest& g) {
     OPTRESET(g);
     engine::DRAWFIELDS(g.form);
@@ -62,7 +51,7 @@ void save_parameters(Grest& g, const FieldName& name, Outcome& out) {
     engine::GETTEXT(g.form, name, g.oparfile);
     std::string full;
     bool proceed = true;
-    if (present(g, g.oparfile, full))
+    if (present(g, g.oparfile, &full))
         proceed = engine::ASKYESNO(20, 2, "OverWrite existing file? <Y/N> ");
     if (!proceed) {
         engine::CLEARFIELD(g.form, name, g.oparfile);
@@ -81,7 +70,7 @@ void save_parameters(Grest& g, const FieldName& name, Outcome& out) {
 void read_parameters(Grest& g, const FieldName& name, Outcome& out) {
     engine::GETTEXT(g.form, name, g.iparfile);
     std::string full;
-    if (!present(g, g.iparfile, full)) {
+    if (!present(g, g.iparfile, &full)) {
         engine::SHOWMSG(20, 2, "Parameter file not found... (press a key)");
         engine::CLEARFIELD(g.form, name, g.iparfile);
         return;
@@ -102,7 +91,7 @@ void read_parameters(Grest& g, const FieldName& name, Outcome& out) {
         OPTRESET(g);
     };
     std::string datapath;
-    if (!present(g, g.defs.datafile, datapath))
+    if (!present(g, g.defs.datafile, &datapath))
         return give_up("ERROR - Data file " + data + " not found");
     GRESTHDR(g, datapath, failed);
     if (failed) return give_up("ERROR reading header data in " + data);
@@ -122,7 +111,7 @@ void data_file(Grest& g, const FieldName& name, Outcome& out) {
         return;
     }
     std::string full;
-    if (!present(g, file, full)) {
+    if (!present(g, file, &full)) {
         out.fail("ERROR -  file not found");
         out.next = "OPTIONS";
         engine::CLEARFIELD(g.form, name, g.defs.datafile);
@@ -150,8 +139,7 @@ void data_file(Grest& g, const FieldName& name, Outcome& out) {
     engine::DRAWFIELDS(g.form); // the variables and the grid and search defaults
     g.outfile = engine::ADDEXT(file.view(), ".grd");
     g.oparfile = engine::ADDEXT(file.view(), ".gpf");
-    std::string parpath;
-    if (present(g, g.oparfile, parpath)) {
+    if (present(g, g.oparfile)) {
         g.iparfile = g.oparfile;
         engine::PUTTEXT(g.form, "IPARFILE", g.iparfile.view());
     }
@@ -165,8 +153,7 @@ void data_file(Grest& g, const FieldName& name, Outcome& out) {
 
 void output_file(Grest& g, const FieldName& name, Outcome& out) {
     engine::GETTEXT(g.form, name, g.outfile);
-    std::string full;
-    const bool exists = present(g, g.outfile, full);
+    const bool exists = present(g, g.outfile);
     if (!g.outfile.blank() && !exists) {
         out.next = "OPTIONS";
         return;
@@ -288,7 +275,7 @@ void grid_field(Grest& g, const FieldName& name, int32_t item, Outcome& out) {
 
 // The model fields ("VM NUGGET", "VM SILL  2", ...) of the current entry.
 void model_field(Grest& g, const FieldName& name, int32_t item, int32_t s, Outcome& out) {
-    Entry& e = current(g);
+    Entry& e = current_entry(g);
     const float v = out.value;
     if (is(name, "VM NUGGET")) {
         if (v < 0.0f) {
@@ -380,8 +367,7 @@ void GRESTFLD(Grest& g, const FieldName& name, bool& error, bool& redisplay) {
         output_file(g, name, out);
     } else if (is(name, "POLYFILE")) {
         engine::GETTEXT(g.form, name, g.polyfile);
-        std::string full;
-        if (!present(g, g.polyfile, full)) {
+        if (!present(g, g.polyfile)) {
             engine::SHOWMSG(20, 2, "File not found... (press a key)");
             engine::CLEARFIELD(g.form, name, g.polyfile);
         }
@@ -405,7 +391,7 @@ void GRESTFLD(Grest& g, const FieldName& name, bool& error, bool& redisplay) {
     } else if (head == "GR ") {
         grid_field(g, name, item, out);
     } else if (is(name, "GRESTVAR")) {
-        if (g.list.cur >= 1) current(g).column = item + 1;
+        if (g.list.cur >= 1) current_entry(g).column = item + 1;
         KLTABLE(g);
         out.next = g.sys.ktype == SIMPLE ? "VM MGLOBAL" : "VM NUGGET";
     } else if (head == "VM ") {
@@ -413,7 +399,7 @@ void GRESTFLD(Grest& g, const FieldName& name, bool& error, bool& redisplay) {
     }
 
     if (type == engine::REAL_FIELD) {
-        if (s > 0 && current(g).type[std::size_t(s - 1)] == 0)
+        if (s > 0 && current_entry(g).type[std::size_t(s - 1)] == 0)
             engine::PUTTEXT(g.form, name, BLANK13);
         else
             engine::PUTREAL(g.form, name, out.value,

@@ -21,10 +21,6 @@ engine::FieldName select_item(int32_t k) {
     return engine::FieldName("VSELECT" + std::string(k < 10 ? " " : "") + std::to_string(k));
 }
 
-Entry& current(Grest& g) {
-    return g.list.e[std::size_t(std::clamp(g.list.cur, 1, MAXENTRY) - 1)];
-}
-
 } // namespace
 
 void KLTABLE(Grest& g) {
@@ -54,7 +50,7 @@ void KLFIELDS(Grest& g) {
         engine::DRAWFIELDS(f);
         return;
     }
-    const Entry& e = current(g);
+    const Entry& e = current_entry(g);
     engine::SETLIST(f, "GRESTVAR", e.column - 1);
     engine::REDRAWFLD(f, "GRESTVAR");
     if (g.sys.ktype == ORDINARY)
@@ -132,7 +128,7 @@ void KLDELETE(Grest& g, int32_t entry) {
 
 void VMCLEAR(Grest& g, int32_t s) {
     if (s < 1 || s > MAXSTRUCT) return;
-    Entry& e = current(g);
+    Entry& e = current_entry(g);
     const std::size_t i = std::size_t(s - 1);
     e.c[i] = e.rmajor[i] = e.rminor[i] = 0.0f;
     e.cshown[i] = e.rmajorshown[i] = e.rminorshown[i] = 0.0f;

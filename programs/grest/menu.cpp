@@ -28,6 +28,52 @@ void put(Grest& g, const char* field, std::string_view text) {
     engine::REDRAWFLD(g.form, field);
 }
 
+// Execute: the checks, the data values, the polygons, the run and its message.
+void execute(Grest& g) {
+    engine::SETMENU(g.form, "OPTIONS", 1);
+    const auto refuse = [](const char* message) {
+        engine::BUZZ();
+        engine::SHOWMSG(20, 2, message);
+    };
+    if (g.list.ne < 1) return refuse("No variables or models entered ");
+    if (g.grid.nx < 1 || g.grid.ny < 1) return refuse("No grid parameters specified");
+    if (g.search.rmajor <= 0.0f || g.search.rminor <= 0.0f)
+        return refuse("No search parameters specified");
+    bool failed = false;
+    GRESTVALS(g, failed);
+    if (failed) {
+        engine::SHOWMSG(20, 2, "ERROR in " + g.defs.datafile.str() + " (press any key)");
+        return;
+    }
+    for (auto& column : g.poly.mask)
+        column.fill(0);
+    g.poly.flags.fill(1);
+    if (!present(g, g.polyfile)) {
+        engine::CLEARFIELD(g.form, "POLYFILE", g.polyfile);
+        engine::REDRAWFLD(g.form, "POLYFILE");
+    } else {
+        g.poly.flags.fill(0);
+        MASKINIT(g);
+        POLYREAD(g, full_path(g, g.polyfile), failed);
+        if (failed) {
+            engine::BUZZ();
+            engine::SHOWMSG(
+                20, 2, "Error reading " + g.polyfile.str() + " press any key to continue kriging");
+            MASKINIT(g);
+        }
+    }
+    bool cancelled = false, writefailed = false;
+    KRIGGRID(g, writefailed, cancelled);
+    if (g.dev.graphics) engine::SHOWSCREEN(g.form, OPTIONS_SCREEN);
+    if (cancelled)
+        engine::SHOWMSG(20, 2, "Kriging cancelled, Press any key");
+    else if (writefailed)
+        engine::SHOWMSG(20, 2, "Error occurred writing to " + g.outfile.str() + " (Press any key)");
+    else
+        engine::SHOWMSG(20, 2,
+                        "Results have been written to " + g.outfile.str() + " (Press any key)");
+}
+
 enum class Next { main, options, models, quit };
 
 Next main_screen(Grest& g) {
@@ -80,7 +126,7 @@ Next options_screen(Grest& g) {
             if (g.data.nvar != 0) return Next::models;
             engine::BUZZ();
         } else if (c == "Execute") {
-            GRESTEXEC(g);
+            execute(g);
         } else if (c == "Data" || c == "Type" || c == "Title") {
             GRESTEDIT(g);
         }
@@ -131,13 +177,6 @@ Next models_screen(Grest& g) {
             GRESTEDIT(g);
         }
     }
-}
-
-// The file is there and is a file, not the prefix's folder alone.
-bool present(const Grest& g, const FileName& name) {
-    bool exists = false;
-    full_path(g, name, &exists);
-    return exists && !name.blank();
 }
 
 } // namespace
@@ -214,51 +253,6 @@ void OPTRESET(Grest& g) {
     engine::PUTTEXT(f, "OUTFILE", g.outfile.view());
     engine::PUTTEXT(f, "IPARFILE", g.iparfile.view());
     engine::PUTTEXT(f, "OPARFILE", g.oparfile.view());
-}
-
-void GRESTEXEC(Grest& g) {
-    engine::SETMENU(g.form, "OPTIONS", 1);
-    const auto refuse = [](const char* message) {
-        engine::BUZZ();
-        engine::SHOWMSG(20, 2, message);
-    };
-    if (g.list.ne < 1) return refuse("No variables or models entered ");
-    if (g.grid.nx < 1 || g.grid.ny < 1) return refuse("No grid parameters specified");
-    if (g.search.rmajor <= 0.0f || g.search.rminor <= 0.0f)
-        return refuse("No search parameters specified");
-    bool failed = false;
-    GRESTVALS(g, failed);
-    if (failed) {
-        engine::SHOWMSG(20, 2, "ERROR in " + g.defs.datafile.str() + " (press any key)");
-        return;
-    }
-    for (auto& column : g.poly.mask)
-        column.fill(0);
-    g.poly.flags.fill(1);
-    if (!present(g, g.polyfile)) {
-        engine::CLEARFIELD(g.form, "POLYFILE", g.polyfile);
-        engine::REDRAWFLD(g.form, "POLYFILE");
-    } else {
-        g.poly.flags.fill(0);
-        MASKINIT(g);
-        POLYREAD(g, full_path(g, g.polyfile), failed);
-        if (failed) {
-            engine::BUZZ();
-            engine::SHOWMSG(
-                20, 2, "Error reading " + g.polyfile.str() + " press any key to continue kriging");
-            MASKINIT(g);
-        }
-    }
-    bool cancelled = false, writefailed = false;
-    KRIGGRID(g, writefailed, cancelled);
-    if (g.dev.graphics) engine::SHOWSCREEN(g.form, OPTIONS_SCREEN);
-    if (cancelled)
-        engine::SHOWMSG(20, 2, "Kriging cancelled, Press any key");
-    else if (writefailed)
-        engine::SHOWMSG(20, 2, "Error occurred writing to " + g.outfile.str() + " (Press any key)");
-    else
-        engine::SHOWMSG(20, 2,
-                        "Results have been written to " + g.outfile.str() + " (Press any key)");
 }
 
 void GRESTEDIT(Grest& g) {

@@ -12,8 +12,6 @@ void OPTRESET(Grest& g);  // the defaults again, with every option field refresh
 void GRESTMENU(Grest& g); // returns when the user confirms Quit
 // Edits the current screen's form from the next field on with the field handler.
 void GRESTEDIT(Grest& g);
-// The run chosen with Execute: its checks, the data values, the polygons, the run and its message.
-void GRESTEXEC(Grest& g);
 
 // The field handler: checks and stores the edited value, runs what depends on it and chooses the
 // field edited next.

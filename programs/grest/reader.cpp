@@ -88,6 +88,17 @@ std::string full_path(const Grest& g, const FileName& name, bool* exists) {
     return full;
 }
 
+bool present(const Grest& g, const FileName& name, std::string* full) {
+    bool exists = false;
+    const std::string path = full_path(g, name, &exists);
+    if (full) *full = path;
+    return exists && !name.blank();
+}
+
+Entry& current_entry(Grest& g) {
+    return g.list.e[std::size_t(std::clamp(g.list.cur, 1, MAXENTRY) - 1)];
+}
+
 void GRESTHDR(Grest& g, const std::string& path, bool& failed) {
     Data& d = g.data;
     WRITETEXT(fortio::pad("Reading Header Data", 20), 20, 2, engine::ATTR_REVERSE);

@@ -11,6 +11,10 @@ namespace sorvan::grest {
 
 // The trimmed prefix followed by the name; exists tells whether that file is there.
 std::string full_path(const Grest& g, const FileName& name, bool* exists = nullptr);
+// Whether the named file is there (a blank name names no file, only the prefix's folder).
+bool present(const Grest& g, const FileName& name, std::string* full = nullptr);
+// The kriging list's current entry (the first while the list is empty).
+Entry& current_entry(Grest& g);
 
 // The header: variable count, names, units and formats, and the variable lists. failed when the
 // file cannot be read or its variable count is refused (N, NVAR and NE are then 0).
