@@ -112,7 +112,8 @@ void CURVANADEFS(Curvana& c) {
     c.defs.prefix = lines[0];
     c.defs.datafile = lines[1];
     engine::PUTTEXT(c.form, "PREFIX", c.defs.prefix.view());
-    const std::string_view onoff = FixedText<8>(lines[2]).view().substr(6, 2);
+    const FixedText<8> intro(lines[2]);
+    const std::string_view onoff = intro.view().substr(6, 2);
     c.defs.intro = onoff == "on" || onoff == "ON";
 }
 
