@@ -105,8 +105,8 @@ struct FontPlan {
     int height, baseline;
 };
 
-// Fonts 0..33: two tiny ones, the roman faces, five small ones, twenty more faces, the marker
-// font and a large one.
+// Fonts 0..33: two tiny ones, the roman faces, five small ones (10 with the relation signs),
+// twenty more faces, the marker font and a large one.
 constexpr FontPlan kPlan[kFonts] = {
     {"rowmans", 9, 4},    {"rowmand", 9, 4},    {"rowmans", 21, 9}, {"rowmand", 21, 9},
     {"rowmant", 21, 9},   {"timesi", 21, 9},    {"scripts", 21, 9}, {"rowmans", 13, 6},
@@ -124,6 +124,10 @@ constexpr std::pair<char, char> kMarkers[] = {
     {'&', 'A'}, {'\'', 'B'}, {'B', 'C'}, {'?', 'D'}, {':', 'G'}, {'J', 'H'},
     {'2', 'E'}, {'*', 'I'},  {'+', 'G'}, {'O', 'A'}, {'X', 'H'},
 };
+
+// Relation signs of font 10 (the post plot legend writes "#010Q" and "#010O" for its class
+// intervals) and the shapes of mathlow.jhf they draw: less than or equal, less than.
+constexpr std::pair<char, char> kSigns[] = {{'Q', '&'}, {'O', '<'}};
 
 std::vector<uint8_t> glyph_bytes(const Glyph& g) {
     std::vector<uint8_t> b(kRecord, 0);
@@ -183,6 +187,11 @@ int main(int argc, char** argv) {
             if (font == 32)
                 for (const auto& [key, shape] : kMarkers)
                     if (key == c) g = centred(source("markers")[std::size_t(shape - 32)]);
+            if (font == 10)
+                for (const auto& [key, shape] : kSigns)
+                    if (key == c)
+                        g = rescale(source("mathlow")[std::size_t(shape - 32)], plan.height,
+                                    plan.baseline);
             const std::vector<uint8_t> bytes = glyph_bytes(g);
             auto [it, fresh] = shared.emplace(bytes, next_record);
             if (fresh) {
