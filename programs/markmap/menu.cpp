@@ -98,7 +98,8 @@ void MARKDEFS(Markmap& m) {
     m.defs.datafile = lines[1];
     engine::PUTTEXT(m.form, "PREFIX", m.defs.prefix.view());
     engine::PUTTEXT(m.form, "DATA FILE", m.defs.datafile.view());
-    const std::string_view onoff = FixedText<8>(lines[2]).view().substr(6, 2);
+    const FixedText<8> intro(lines[2]);
+    const std::string_view onoff = intro.view().substr(6, 2);
     m.defs.intro = onoff == "on" || onoff == "ON";
 }
 
