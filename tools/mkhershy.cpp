@@ -105,8 +105,8 @@ struct FontPlan {
     int height, baseline;
 };
 
-// Fonts 0..33: two tiny ones, the roman faces, five small ones (10 with the relation signs),
-// twenty more faces, the marker font and a large one.
+// Fonts 0..33: two tiny ones, the roman faces, five small ones, twenty more faces, the marker
+// font and a large one.
 constexpr FontPlan kPlan[kFonts] = {
     {"rowmans", 9, 4},    {"rowmand", 9, 4},    {"rowmans", 21, 9}, {"rowmand", 21, 9},
     {"rowmant", 21, 9},   {"timesi", 21, 9},    {"scripts", 21, 9}, {"rowmans", 13, 6},
@@ -125,9 +125,17 @@ constexpr std::pair<char, char> kMarkers[] = {
     {'2', 'E'}, {'*', 'I'},  {'+', 'G'}, {'O', 'A'}, {'X', 'H'},
 };
 
-// Relation signs of font 10 (the post plot legend writes "#010Q" and "#010O" for its class
-// intervals) and the shapes of mathlow.jhf they draw: less than or equal, less than.
-constexpr std::pair<char, char> kSigns[] = {{'Q', '&'}, {'O', '<'}};
+// Glyphs that the programs' texts take from other faces: font 10's relation signs (the post plot
+// legend's "#010Q" less than or equal, "#010O" less than) and font 6's exponent arrow (its scale
+// note "10#006D%").
+struct Substitute {
+    int font;
+    char key;
+    const char* file;
+    char shape;
+};
+constexpr Substitute kSubstitutes[] = {
+    {10, 'Q', "mathlow", '&'}, {10, 'O', "mathlow", '<'}, {6, 'D', "rowmans", '^'}};
 
 std::vector<uint8_t> glyph_bytes(const Glyph& g) {
     std::vector<uint8_t> b(kRecord, 0);
@@ -187,11 +195,10 @@ int main(int argc, char** argv) {
             if (font == 32)
                 for (const auto& [key, shape] : kMarkers)
                     if (key == c) g = centred(source("markers")[std::size_t(shape - 32)]);
-            if (font == 10)
-                for (const auto& [key, shape] : kSigns)
-                    if (key == c)
-                        g = rescale(source("mathlow")[std::size_t(shape - 32)], plan.height,
-                                    plan.baseline);
+            for (const Substitute& sub : kSubstitutes)
+                if (sub.font == font && sub.key == c)
+                    g = rescale(source(sub.file)[std::size_t(sub.shape - 32)], plan.height,
+                                plan.baseline);
             const std::vector<uint8_t> bytes = glyph_bytes(g);
             auto [it, fresh] = shared.emplace(bytes, next_record);
             if (fresh) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,23 @@ TEST(FontFile, FontTenHoldsTheLegendsRelationSigns) {
     // The letters stay letters in the other faces.
     EXPECT_NE(f.glyph_record(10, 'O'), f.glyph_record(2, 'O'));
     EXPECT_FALSE(f.strokes(2, 'O').size() == 1 && less_than_sign(f.strokes(2, 'O')[0]));
+}
+
+TEST(FontFile, FontSixDrawsTheScaleNotesExponentArrow) {
+    const FontFile f(SORVAN_FONT_FILE);
+    // "10#006D%": a head pointing up over a shaft down to the baseline (glyph y grows downward).
+    const auto up = f.strokes(6, 'D');
+    ASSERT_EQ(up.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) { // the head's two strokes
+        ASSERT_EQ(up[i].size(), 3u);
+        const auto [l, m, r] = std::tuple{up[i][0], up[i][1], up[i][2]};
+        EXPECT_TRUE(l.first < m.first && m.first < r.first);
+        EXPECT_TRUE(m.second < l.second && m.second < r.second);
+    }
+    ASSERT_EQ(up[2].size(), 2u);
+    EXPECT_EQ(up[2][0].first, up[2][1].first);
+    EXPECT_LE(up[2][0].second, up[1][1].second);
+    EXPECT_EQ(up[2][1].second, font_group(6).baseline);
 }
 
 } // namespace sorvan::plotlib::testing
