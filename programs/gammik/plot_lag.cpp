@@ -18,15 +18,12 @@ namespace sorvan::gammik {
 namespace {
 
 // Title and captions of a lag plot, each at the width the plot screens give them.
-struct Captions {
-    std::string title, xcaption, ycaption;
-    Captions(const Gammik& g, const char* title_word, const char* x, const char* y)
-        : title(fortio::pad(title_word + name_string(g.pcf, 15), 70)), xcaption(fortio::pad(x, 40)),
-          ycaption(fortio::pad(y, 40)) {}
-    void into(PlotFrame& f) const {
-        f.title = title, f.xcaption = xcaption, f.ycaption = ycaption, f.subtitle = " ";
-    }
-};
+void lag_captions(const Gammik& g, PlotFrame& f, const char* title_word, const char* x,
+                  const char* y) {
+    f.title = fortio::pad(title_word + name_string(g.pcf, 15), 70);
+    f.xcaption = fortio::pad(x, 40);
+    f.ycaption = fortio::pad(y, 40);
+}
 
 } // namespace
 
@@ -53,8 +50,7 @@ void HSCATPLOT(Gammik& g, int32_t k) {
 
     PlotFrame f{};
     f.xmin = f.ymin = lo, f.xmax = f.ymax = hi, f.xtick = f.ytick = tick;
-    const Captions c(g, "Lag Scatter Plot for ", "1st Point in pair", "2nd Point in pair");
-    c.into(f);
+    lag_captions(g, f, "Lag Scatter Plot for ", "1st Point in pair", "2nd Point in pair");
     margin_window(f, 1.75f);
     if (!open_plot(g, f)) return;
     graphics::GraphicsState& gs = g.gs;
@@ -111,8 +107,7 @@ void LAGHISTO(Gammik& g, int32_t k) {
     int count;
     graphics::NICELIMITS(f.ymin, f.ymax, f.ytick, count);
     f.ymax += 0.1f * f.ytick;
-    const Captions c(g, "Lag Histogram for ", "(Z(x) - Z(x+h)) Squared", "Frequency");
-    c.into(f);
+    lag_captions(g, f, "Lag Histogram for ", "(Z(x) - Z(x+h)) Squared", "Frequency");
     margin_window(f, 1.75f);
     if (!open_plot(g, f)) return;
     graphics::GraphicsState& gs = g.gs;

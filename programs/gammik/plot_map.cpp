@@ -59,9 +59,8 @@ void SAMPLEMAP(Gammik& g) {
     }
     // A viewport as wide as it is high on the screen, so that the map keeps its shape.
     f.view_x2 = int32_t(float(g.dev.max_y) / factor);
-    const std::string xcaption = fortio::pad(p.names[size_t(p.xcol - 1)].view(), 40);
-    const std::string ycaption = fortio::pad(p.names[size_t(p.ycol - 1)].view(), 40);
-    f.title = " ", f.xcaption = xcaption, f.ycaption = ycaption, f.subtitle = " ";
+    f.xcaption = fortio::pad(p.names[size_t(p.xcol - 1)].view(), 40);
+    f.ycaption = fortio::pad(p.names[size_t(p.ycol - 1)].view(), 40);
     if (!open_plot(g, f)) return;
     graphics::GraphicsState& gs = g.gs;
     graphics::GTXJUST(gs, 4);

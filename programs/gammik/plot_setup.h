@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace sorvan::gammik {
@@ -18,7 +17,7 @@ struct PlotFrame {
     float wx1, wx2, wy1, wy2;     // world window
     float xmin, xmax, ymin, ymax; // the frame PLOTAXES draws
     float xtick, ytick;
-    std::string_view title, xcaption, ycaption, subtitle;
+    std::string title = " ", xcaption, ycaption, subtitle = " "; // blank: none
     int32_t view_x2 = -1; // right edge of the viewport; -1: the screen's
 };
 

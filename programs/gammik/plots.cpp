@@ -71,8 +71,8 @@ void GAMPLOT(Gammik& g, int32_t flag) {
     PlotFrame f{};
     f.xmin = o.gminx, f.xmax = o.gmaxx, f.ymin = o.gminy, f.ymax = o.gmaxy;
     f.xtick = o.xtic, f.ytick = o.ytic;
-    f.title = o.title[0].view(), f.xcaption = o.title[2].view();
-    f.ycaption = o.title[3].view(), f.subtitle = o.title[1].view();
+    f.title = o.title[0].str(), f.xcaption = o.title[2].str();
+    f.ycaption = o.title[3].str(), f.subtitle = o.title[1].str();
     margin_window(f);
     const float mx = 0.01f * std::fabs(o.gmaxx - o.gminx) / g.dev.aspect;
     const float my = 0.01f * std::fabs(o.gmaxy - o.gminy);
@@ -105,10 +105,9 @@ void LAGBOXES(Gammik& g) {
     int count;
     graphics::NICELIMITS(f.xmin, f.xmax, f.xtick, count);
     graphics::NICELIMITS(f.ymin, f.ymax, f.ytick, count);
-    const std::string title = fortio::pad("Boxplot for " + name_string(g.pcf, 30), 70);
-    const std::string xcaption = fortio::pad("Distance ", 40);
-    const std::string ycaption = fortio::pad("Difference squared", 40);
-    f.title = title, f.xcaption = xcaption, f.ycaption = ycaption, f.subtitle = " ";
+    f.title = fortio::pad("Boxplot for " + name_string(g.pcf, 30), 70);
+    f.xcaption = fortio::pad("Distance ", 40);
+    f.ycaption = fortio::pad("Difference squared", 40);
     margin_window(f);
     if (!open_plot(g, f)) return;
     graphics::GraphicsState& gs = g.gs;
