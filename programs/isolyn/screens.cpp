@@ -272,7 +272,7 @@ void graph_screen(FormBuilder& b) {
         .text("SUBTITLE1", 60, 14, 14, PLAIN, {6, -1, 1, 5, 6},
               Help(16, {{20, 2, 0, "Enter a subtitle"}}));
     for (int32_t n = 2; n <= 5; ++n)
-        b.text(NUMBERED("SUBTITLE", n).view(), 60, 12 + n, 14, PLAIN, {6, -1, 1, 5, 6});
+        b.text(NUMBERED("SUBTITLE", n).view(), 60, 13 + n, 14, PLAIN, {6, -1, 1, 5, 6});
     b.toggle("MAINTSIZE", 2, 13, 76, PLAIN, {-5, -1, 1, -6, -5}, SIZES,
              Help(57, {{20, 2, 0, "Select the character size for the title (use <space> bar)"}}))
         .toggle(

@@ -41,7 +41,7 @@ cp "$fixtures/PEAK.GRD" "$work/"
 printf '%-50s\n%-14s\nINTRO=OFF\n' "" "PEAK.dat" >"$work/SORVAN.DEF"
 
 # The grid of PEAK.grd (the defaults' name with ".grd") with its defaults, plotted, then saved.
-run plot '"o" "d" {Enter} {Enter} {Enter} {Enter} "y" {dump built} "c" {dump levels} "q"
+run plot '"o" "d" {Enter} {Enter} {Enter} {Enter} "y" {dump built} "c" {dump levels} "q" "g" {dump titles} "q"
 "e" {Enter} {dump plot} "q" "q" "s" {Enter} {dump saved} " " "q" "y"'
 expect_line built 6 "Data File Name: PEAK.grd"
 expect_line built 8 "Output Parameter File: PEAK.ipf"
@@ -52,6 +52,11 @@ expect_line levels 3 "Starting Contour Value    :      1.000"
 expect_line levels 5 "Contour Level Increment   :      1.000"
 expect_line levels 11 " 9      9.000   9. "
 expect_line saved 20 "Parameters saved (press any key)"
+# Each title on its own row: the subtitle the defaults made and the axis titles.
+expect_line titles 13 "Main Title: Peak grid for isolyn"
+expect_line titles 14 " Subtitles: Contours for ZINC"
+expect_line titles 17 "    X Axis: EAST "
+expect_line titles 18 "    Y Axis: NORTH "
 # The plot area keeps the grid's 4:3 shape: 0.2..0.9 by 0.1..0.625 of the frame, 478 x 349
 # pixels on the EGA screen. Its corners, the level 8 crossing between nodes (2, 2) and (3, 2)
 # at index 2.5 (x 0.4625), the high mark at node (3, 2), and empty space above the plot.
