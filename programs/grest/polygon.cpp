@@ -28,12 +28,16 @@ int32_t INPOLY(int32_t nvert, const float* vx, const float* vy, float px, float 
         const float r = std::sqrt(u * u + v * v);
         if (r == 0.0f) return 2;
         const float s = (u0 * v - u * v0) / (r0 * r);
-        const float c = (u0 * u + v0 * v) / (r0 * r);
+        // The cosine in 64 bits: a 32-bit one reads -1 up to 3.5E-4 radians off a half turn,
+        // which would put points near an edge on it.
+        const double c = (double(u0) * u + double(v0) * v) /
+                         (std::hypot(double(u0), double(v0)) * std::hypot(double(u), double(v)));
         // The point lies between the two vertices (within about 2.0E-5 radians of a half turn).
-        if (double(c) + 0.9999999998 <= 0.0) return 0;
+        if (c + 0.9999999998 <= 0.0) return 0;
         // The last turn is not needed: the running direction is within a half turn of its end.
         if (i == nvert) return crossings % 2 == 1 ? 1 : -1;
-        const float srn = sr * c + cr * s, crn = cr * c - sr * s;
+        const float cf = float(c);
+        const float srn = sr * cf + cr * s, crn = cr * cf - sr * s;
         if (srn * sr <= 0.0f && srn * s0 <= 0.0f && srn * s < 0.0f) ++crossings;
         cr = crn;
         sr = srn;

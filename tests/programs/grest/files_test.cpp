@@ -30,8 +30,22 @@ TEST(InPoly, VerticesEdgesInsideAndOutsideInBothOrientations) {
     const struct {
         float x, y;
         int32_t expected;
-    } cases[] = {{2, 2, 1}, {0.1f, 3.9f, 1}, {5, 2, -1}, {-1, -1, -1}, {2, 6, -1},
-                 {0, 0, 2}, {4, 4, 2},       {2, 0, 0},  {4, 2, 0},    {0, 3, 0}};
+    } cases[] = {{2, 2, 1},
+                 {0.1f, 3.9f, 1},
+                 {5, 2, -1},
+                 {-1, -1, -1},
+                 {2, 6, -1},
+                 {0, 0, 2},
+                 {4, 4, 2},
+                 {2, 0, 0},
+                 {4, 2, 0},
+                 {0, 3, 0},
+                 // Within 1.0E-5 radians of a straight angle a point is on the edge; at 2.0E-4
+                 // it is inside or outside.
+                 {2, 1.0E-5f, 0},
+                 {2, 2.0E-4f, 1},
+                 {2, -2.0E-4f, -1},
+                 {4.0002f, 2, -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(INPOLY(4, cx, cy, c.x, c.y), c.expected) << c.x << "," << c.y;
         EXPECT_EQ(INPOLY(4, wx, wy, c.x, c.y), c.expected) << c.x << "," << c.y << " clockwise";
