@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -116,6 +117,16 @@ TEST(LagHistogram, EqualValuesFallIntoOneClass) {
     EXPECT_GE(h.bound[size_t(holding)], 2.0f);
 }
 
+// Bar 1 spans (lo - width, lo]: it holds exactly the values equal to lo.
+TEST(LagHistogram, ValuesEqualToLoFillTheFirstClass) {
+    const float d2[] = {0, 0, 1, 4, 4, 4};
+    LagHistogram h;
+    lag_histogram(d2, 6, 4, h);
+    ASSERT_EQ(h.bound[1], 0.0f);
+    EXPECT_EQ(h.freq[1], 2.0f);
+    EXPECT_EQ(h.freq[2], 0.0f);
+}
+
 TEST(MapWindow, SquareFromTheLowerLeftAndNeverStuck) {
     // Higher than wide: the square window as it is.
     const MapWindow tall = map_window(0, 10, 0, 40);
@@ -214,6 +225,36 @@ TEST(GamPlot, TheExtraClassIsNeverDrawn) {
     const Mapping at(639, 349, 639, -11.4f, 62.8f, -2.6f, 16.9f);
     EXPECT_EQ(p.colour(at(10, 5.25f).first, at(10, 5.25f).second), 2); // class 7
     EXPECT_FALSE(p.near(at(33, 6), 2, 3));
+}
+
+// The diagonal class holds pairs pointing both ways; those at 135 degrees are turned round for
+// the From/To statistics, but the scatter plot keeps the order the pair file stores.
+TEST(ScatterPlot, PairsInTheOrderOfThePairFile) {
+    PlotRun run("{dump scatter} \"q\"");
+    run.load_grid();
+    Gammik& g = *run.g;
+    const float diagonal = std::hypot(10.0f, 10.0f);
+    int32_t k = 1;
+    while (k < g.lags.nlags && std::fabs(g.res.lag[k - 1].avgdist - diagonal) > 0.01f)
+        ++k;
+    ASSERT_NEAR(g.res.lag[k - 1].avgdist, diagonal, 0.01f);
+    lag_compute(g, k);
+    HSCATPLOT(g, k);
+    const std::vector<std::pair<float, float>> stored = {{1, 5}, {3, 9}, {2, 7},
+                                                         {3, 4}, {2, 5}, {6, 9}};
+    float lo = 1, hi = 9, tick;
+    int n;
+    graphics::NICELIMITS(lo, hi, tick, n);
+    const float d = hi - lo;
+    const Mapping at(639, 349, 639, lo - 1.75f * 0.15f * d, hi + 3.8f * 0.15f * d, lo - 0.2f * d,
+                     hi + 0.3f * d);
+    const Picture p = run.picture("scatter");
+    ASSERT_TRUE(p.loaded());
+    for (const auto& [first, second] : stored) {
+        EXPECT_EQ(p.colour(at(first, second).first, at(first, second).second), 2)
+            << first << ", " << second;
+        EXPECT_FALSE(p.near(at(second, first), 2, 1)) << second << ", " << first;
+    }
 }
 
 // The panel in the right place on each adapter: BIOS text cells on the CGA, drawn text on the

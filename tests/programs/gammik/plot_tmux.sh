@@ -80,6 +80,13 @@ picture " L A G  R E S U L T S " || fail "the picture went away on printing"
 keys q
 poll "the lag results did not come back" shows " L A G  R E S U L T S "
 
+# The model curve's plot from the model screen.
+keys q
+poll "the results did not come back" shows " R E S U L T S "
+keys m
+poll "the model screen did not appear" shows " M O D E L "
+plot p " M O D E L "
+
 keys q q q q y
 poll "gammik did not end" shows "AFTER-RUN rc=0"
 echo "gammik plots in the terminal: ok"
