@@ -71,8 +71,8 @@ FormBuilder& FormBuilder::toggle(std::string_view name, int32_t width, int32_t r
         {std::string(name), TOGGLE_LIST, width, row, column, flags, links, {}, reserved, help});
 }
 
-FormBuilder& FormBuilder::menu(std::string_view name, Flags flags, Links links) {
-    return add({std::string(name), MENU_HEADER, 0, 0, 0, flags, links, {}, 0, {}});
+FormBuilder& FormBuilder::menu(std::string_view name, Flags flags, Links links, Help help) {
+    return add({std::string(name), MENU_HEADER, 0, 0, 0, flags, links, {}, 0, help});
 }
 
 FormBuilder& FormBuilder::item(std::string_view name, std::string_view label, int32_t row,

@@ -270,7 +270,8 @@ void model_screen(FormBuilder& b) {
               item_help(55, "Select a variable and delete it (and the model)"))
         .item("VM MENU4", "Quit", 22, 30, PLAIN, {999, 0, 0, -1, -3},
               item_help(40, "Return to kriging options screen"))
-        .menu("VSELECT", {2, 0}, {0, 0, 1, 0, 0});
+        .menu("VSELECT", {2, 0}, {0, 0, 1, 0, 0},
+              Help(60 - TAG, {{20, 2, 0, "Use the <up> or <down> arrow keys, <enter> to select"}}));
     for (int32_t k = 1; k <= MAXENTRY; ++k) {
         const std::string label = (k < 10 ? " " : "") + std::to_string(k);
         b.item("VSELECT" + label, label, 6 + k, 1, PLAIN,
