@@ -122,10 +122,20 @@ void refuse_log(Curvana& c, char axis) {
     engine::REDRAWFLD(c.form, scale);
 }
 
+// A limit of zero or below on a logarithmic axis would stop the program in the graph package,
+// so it is refused like values that are not all positive.
+bool positive_limits(Curvana& c, char axis) {
+    float lo = 0.0f, hi = 0.0f;
+    engine::GETREAL(c.form, FieldName(std::string("MIN ") + axis), lo);
+    engine::GETREAL(c.form, FieldName(std::string("MAX ") + axis), hi);
+    return lo > 0.0f && hi > 0.0f;
+}
+
 void limits(Curvana& c) {
     FIELDLOOP(c.form);
     const auto log = [&](const char* field) { return CHOICEOF(c.form, field) == 1; };
-    if (log("SCALE X") && !c.data.xpositive) refuse_log(c, 'X');
+    if (log("SCALE X") && !(c.data.xpositive && positive_limits(c, 'X'))) refuse_log(c, 'X');
+    if (log("SCALE Y") && !positive_limits(c, 'Y')) refuse_log(c, 'Y');
     for (int32_t i = 0; i < c.data.ncurves && log("SCALE Y"); ++i)
         if (!c.data.ypositive[i]) refuse_log(c, 'Y');
 }

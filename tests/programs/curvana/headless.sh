@@ -93,6 +93,16 @@ run hercules '"r" {Enter} "e" {Enter} {dump graph} "q" "q" "q" "y"' hercules
 [ "$("$pixels" "$work/hercules/graph.png")" = "720 348" ] || fail "graph is not 720 x 348"
 "$pixels" "$work/hercules/graph.png" 719 174 | grep -qw 1 || fail "no border at the right edge"
 
+# A minimum of zero on a logarithmic Y axis is refused although GRADE's values are all positive:
+# the graph package would stop the program over it.
+run logzero '
+"o" "d" {Enter} "v" {Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}
+"g" "g" {Enter}{Enter} "0" {Enter}{Enter}{Enter} {Space}{Enter} {dump refused} {Enter} {dump limits}
+"q" "e" {Enter} {dump graph} "q" "q" "q" "y"'
+expect_line refused 20 "ERROR - Y coordinate data ≤ zero"
+expect_line limits 9 "Scale:        Linear          Linear"
+[ -f "$work/logzero/graph.png" ] || fail "no graph dump"
+
 # Refusals: a parameter file of another kind, an Execute without data, a data file not found.
 printf 'not a graph\n' >"$work/BAD.vpf"
 printf '%-50s\n%-14s\nINTRO=OFF\n' "" "" >"$work/SORVAN.DEF"
