@@ -43,10 +43,6 @@ std::string value_text(std::string_view line) {
     return std::string(line.substr(comma, n - 1 - comma));
 }
 
-bool begins(std::string_view text, std::string_view with) {
-    return text.starts_with(with);
-}
-
 int32_t digit(char ch) {
     return ch >= '0' && ch <= '9' ? ch - '0' : -1;
 }
@@ -68,11 +64,11 @@ void read_axis_fields(Curvana& c, char axis) {
     for (int32_t k = 0; k < 2; ++k) {
         const std::string v = value_text(g[k].view());
         engine::PUTTEXT(c.form, field(k == 0 ? "MIN " : "MAX "),
-                        begins(v, "A") ? fortio::pad(v, 13) : right(v, 13));
+                        v.starts_with("A") ? fortio::pad(v, 13) : right(v, 13));
     }
     const std::string type = value_text(g[2].view());
     engine::SETLIST(c.form, field("TIC TYP "),
-                    begins(type, "1.E36") || begins(type, "Auto") ? 4 : lead_digit(type));
+                    type.starts_with("1.E36") || type.starts_with("Auto") ? 4 : lead_digit(type));
     const auto put_number = [&](const char* stem, int32_t k) {
         const std::string v = value_text(g[k].view());
         engine::PUTTEXT(c.form, field(stem),
@@ -82,8 +78,9 @@ void read_axis_fields(Curvana& c, char axis) {
     };
     put_number("TIC BAS ", 3);
     const std::string label = value_text(g[4].view());
-    engine::SETLIST(c.form, field("TIC LAB "),
-                    begins(label, "1.E36") || begins(label, "Auto") ? 0 : lead_digit(label) + 1);
+    engine::SETLIST(
+        c.form, field("TIC LAB "),
+        label.starts_with("1.E36") || label.starts_with("Auto") ? 0 : lead_digit(label) + 1);
     put_number("TIC EXP ", 5);
     put_number("TIC FRC ", 6);
     const std::string scale = value_text(g[7].view());
