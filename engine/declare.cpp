@@ -9,6 +9,38 @@
 
 namespace sorvan::engine {
 
+constexpr int32_t HELP_TAG = 8; // "row,column,flags," before each help text
+
+Help listed_help(int32_t listed_length, std::initializer_list<HelpLine> lines) {
+    return Help(listed_length - HELP_TAG, lines);
+}
+
+Help prompt_help(std::string_view text) {
+    return Help{{20, 2, 0, std::string(text)}};
+}
+
+Help prompt_help(int32_t listed_length, std::string_view text) {
+    return listed_help(listed_length, {{20, 2, 0, std::string(text)}});
+}
+
+Help menu_help(std::string_view text) {
+    return Help{{23, 2, 0, std::string(text)}};
+}
+
+Help menu_help(int32_t listed_length, std::string_view text) {
+    return listed_help(listed_length, {{23, 2, 0, std::string(text)}});
+}
+
+std::vector<std::string> numbers(int32_t from, int32_t to) {
+    std::vector<std::string> v;
+    for (int32_t k = from; k <= to; ++k) {
+        std::string s = std::to_string(k);
+        if (s.size() < 2) s.insert(0, 2 - s.size(), ' ');
+        v.push_back(std::move(s));
+    }
+    return v;
+}
+
 FormBuilder::ScreenDecl& FormBuilder::current() {
     if (screens_.empty())
         throw std::invalid_argument("form declaration: a screen must be started first");
@@ -18,6 +50,10 @@ FormBuilder::ScreenDecl& FormBuilder::current() {
 FormBuilder& FormBuilder::screen(std::string_view start_field) {
     screens_.push_back(ScreenDecl{std::string(start_field), {}, {}, {}});
     return *this;
+}
+
+FormBuilder& FormBuilder::framed_screen(std::string_view start_field) {
+    return screen(start_field).box(0, 0, 21, 79, DOUBLE).line(19, 0, 19, 79, DOUBLE);
 }
 
 FormBuilder& FormBuilder::label(int32_t row, int32_t column, int32_t flags, std::string_view text) {

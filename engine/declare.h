@@ -33,6 +33,9 @@ struct Flags {
     int32_t current = 0;
 };
 
+// Data fields and menu items: plain, highlighted while edited.
+inline constexpr Flags PLAIN{0, 2};
+
 // A link: an offset, or the name of the field it leads to.
 class LinkTo {
   public:
@@ -68,11 +71,26 @@ struct Help {
     std::vector<HelpLine> lines;
 };
 
+// A help with its length as the screen tables list it: counting each line's 8-character
+// "row,column,flags," tag.
+Help listed_help(int32_t listed_length, std::initializer_list<HelpLine> lines);
+// One-line helps: a field's on the message row 20, a menu item's on row 23 under the menu; the
+// length as the tables list it, or the text's own.
+Help prompt_help(std::string_view text);
+Help prompt_help(int32_t listed_length, std::string_view text);
+Help menu_help(std::string_view text);
+Help menu_help(int32_t listed_length, std::string_view text);
+
+// Toggle values from..to, right-aligned in two columns: " 1" .. "10".
+std::vector<std::string> numbers(int32_t from, int32_t to);
+
 class FormBuilder {
   public:
     explicit FormBuilder(const Capacities& capacities = {}) : caps_(capacities) {}
 
     FormBuilder& screen(std::string_view start_field = "");
+    // A screen in the usual frame: a double box and a double line above the menu rows.
+    FormBuilder& framed_screen(std::string_view start_field = "");
     FormBuilder& label(int32_t row, int32_t column, int32_t flags, std::string_view text);
     FormBuilder& box(int32_t row1, int32_t column1, int32_t row2, int32_t column2,
                      FrameStyle style = SINGLE, int32_t flags = 0);
