@@ -12,36 +12,16 @@
 namespace sorvan::holdout {
 namespace {
 
-using engine::DOUBLE;
 using engine::FormBuilder;
 using engine::Help;
-
-constexpr engine::Flags PLAIN = {0, 2}; // data fields and menu items: highlighted while edited
-
-FormBuilder& frame(FormBuilder& b) {
-    return b.screen().box(0, 0, 21, 79, DOUBLE).line(19, 0, 19, 79, DOUBLE);
-}
-
-// Help lengths as the screens are listed count the "row,column,flags," part of each line.
-constexpr int32_t TAG = 8;
-
-Help prompt(int32_t length, const std::string& text) {
-    return Help(length - TAG, {{20, 2, 0, text}});
-}
-
-Help item_help(int32_t length, const std::string& text) {
-    return Help(length - TAG, {{23, 2, 0, text}});
-}
-
-std::vector<std::string> numbers(int32_t from, int32_t to) {
-    std::vector<std::string> v;
-    for (int32_t k = from; k <= to; ++k)
-        v.push_back((k < 10 ? " " : "") + std::to_string(k));
-    return v;
-}
+using engine::listed_help;
+using engine::menu_help;
+using engine::numbers;
+using engine::PLAIN;
+using engine::prompt_help;
 
 void intro(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(14, 0, 14, 79)
         .label(0, 10, 2, "  H O L D O U T  (Version 1.2.1)  I n t r o d u c t i o n ")
         .label(2, 2, 0, "HOLDOUT is used to cross-validate a set of parameters for program GREST")
@@ -65,7 +45,7 @@ void intro(FormBuilder& b) {
 }
 
 void main_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(5, 0, 5, 79)
         .line(5, 39, 19, 39)
         .line(9, 0, 9, 79)
@@ -84,60 +64,60 @@ void main_screen(FormBuilder& b) {
         .label(17, 2, 0, "Log option        :")
         .menu("MAINMENU")
         .item("MAIN1", "Prefix", 22, 2, PLAIN, {5, 0, 0, 4, 1},
-              Help(43 - TAG, {{23, 2, 0, "Enter the Prefix for files"},
-                              {11, 42, 0, "            Prefix"},
-                              {13, 42, 0, " Use this option to enter a prefix"},
-                              {14, 42, 0, " which is used to build file names"},
-                              {15, 42, 0, " used by the program."}}))
+              listed_help(43, {{23, 2, 0, "Enter the Prefix for files"},
+                               {11, 42, 0, "            Prefix"},
+                               {13, 42, 0, " Use this option to enter a prefix"},
+                               {14, 42, 0, " which is used to build file names"},
+                               {15, 42, 0, " used by the program."}}))
         .item("MAIN2", "Data", 22, 10, PLAIN, {5, 0, 0, -1, 1},
-              Help(43 - TAG, {{23, 2, 0, "Specify the data file name"},
-                              {11, 42, 0, "            File"},
-                              {13, 42, 0, " Use this option to specify the"},
-                              {14, 42, 0, " Data File Name."}}))
+              listed_help(43, {{23, 2, 0, "Specify the data file name"},
+                               {11, 42, 0, "            File"},
+                               {13, 42, 0, " Use this option to specify the"},
+                               {14, 42, 0, " Data File Name."}}))
         .item("MAIN3", "Variables", 22, 16, PLAIN, {5, 0, 0, -1, 1},
-              Help(43 - TAG, {{23, 2, 0, "Select variables to use for kriging"},
-                              {11, 42, 0, "          Variables"},
-                              {13, 42, 0, " Use this option to specify the"},
-                              {14, 42, 0, " variables to be used for kriging,"},
-                              {15, 42, 0, " and the log option (to use log"},
-                              {16, 42, 0, " transformed data)."}}))
+              listed_help(43, {{23, 2, 0, "Select variables to use for kriging"},
+                               {11, 42, 0, "          Variables"},
+                               {13, 42, 0, " Use this option to specify the"},
+                               {14, 42, 0, " variables to be used for kriging,"},
+                               {15, 42, 0, " and the log option (to use log"},
+                               {16, 42, 0, " transformed data)."}}))
         .item("MAIN4", "Options/Execute", 22, 27, PLAIN, {999, 0, 0, -1, 1},
-              Help(43 - TAG, {{23, 2, 0, "HOLDOUT options screen"},
-                              {11, 42, 0, "       Options/Execute"},
-                              {13, 42, 0, " Use this option to specify the"},
-                              {14, 42, 0, " HOLDOUT kriging options screen."},
-                              {15, 42, 0, " This screen will be presented only"},
-                              {16, 42, 0, " if a file and variables have been"},
-                              {17, 42, 0, " chosen.  Once options have been"},
-                              {18, 42, 0, " selected, kriging may begin."}}))
+              listed_help(43, {{23, 2, 0, "HOLDOUT options screen"},
+                               {11, 42, 0, "       Options/Execute"},
+                               {13, 42, 0, " Use this option to specify the"},
+                               {14, 42, 0, " HOLDOUT kriging options screen."},
+                               {15, 42, 0, " This screen will be presented only"},
+                               {16, 42, 0, " if a file and variables have been"},
+                               {17, 42, 0, " chosen.  Once options have been"},
+                               {18, 42, 0, " selected, kriging may begin."}}))
         .item("MAIN5", "Quit", 22, 44, PLAIN, {999, 0, 0, -1, -4},
-              Help(44 - TAG, {{23, 2, 0, "Exit the program"},
-                              {11, 42, 0, "              Quit"},
-                              {13, 42, 0, " Use this option to exit the program"}}))
+              listed_help(44, {{23, 2, 0, "Exit the program"},
+                               {11, 42, 0, "              Quit"},
+                               {13, 42, 0, " Use this option to exit the program"}}))
         .text("FILEPREFIX", 50, 4, 15, PLAIN, {-6, 0, 0, 0, 0},
-              Help(43 - TAG, {{23, 2, 0, "Enter the Prefix for files"},
-                              {10, 42, 0, " This character string is used to"},
-                              {11, 42, 0, " build a file name for accessing"},
-                              {12, 42, 0, " or creating files.  Anything can"},
-                              {13, 42, 0, " be entered here, but if it doesnt"},
-                              {14, 42, 0, " help to form a valid file name or"},
-                              {15, 42, 0, " directory, you will see an error"},
-                              {16, 42, 0, " message when the file is accessed."},
-                              {18, 42, 0, "  (Press the <Enter> key to exit)"}}))
+              listed_help(43, {{23, 2, 0, "Enter the Prefix for files"},
+                               {10, 42, 0, " This character string is used to"},
+                               {11, 42, 0, " build a file name for accessing"},
+                               {12, 42, 0, " or creating files.  Anything can"},
+                               {13, 42, 0, " be entered here, but if it doesnt"},
+                               {14, 42, 0, " help to form a valid file name or"},
+                               {15, 42, 0, " directory, you will see an error"},
+                               {16, 42, 0, " message when the file is accessed."},
+                               {18, 42, 0, "  (Press the <Enter> key to exit)"}}))
         .text("DATAFILE", 14, 8, 19, PLAIN, {-7, 0, 0, 0, 0},
-              prompt(39, "Enter the name of the data file"))
+              prompt_help(39, "Enter the name of the data file"))
         .toggle("XVARIABLE", 10, 13, 22, PLAIN, {1, 0, 0, 0, 0}, MAXVARS,
-                prompt(43, "Select X variable (use <space> bar)"))
+                prompt_help(43, "Select X variable (use <space> bar)"))
         .toggle("YVARIABLE", 10, 14, 22, PLAIN, {1, 0, 0, 0, 0}, MAXVARS,
-                prompt(43, "Select Y variable (use <space> bar)"))
+                prompt_help(43, "Select Y variable (use <space> bar)"))
         .toggle("VARIABLE", 10, 16, 22, PLAIN, {1, 0, 0, 0, 0}, MAXVARS,
-                prompt(50, "Select variable to krige (use <space> bar)"))
+                prompt_help(50, "Select variable to krige (use <space> bar)"))
         .toggle("LOGOPTION", 3, 17, 22, PLAIN, {-11, 0, 0, 0, 0}, {"Off", " On"},
-                prompt(59, "Select natural log transformation (use <space> bar)"));
+                prompt_help(59, "Select natural log transformation (use <space> bar)"));
 }
 
 void options_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(3, 0, 3, 79)
         .line(10, 0, 10, 79)
         .line(3, 25, 10, 25)
@@ -173,43 +153,43 @@ void options_screen(FormBuilder& b) {
         .label(18, 3, 0, "4")
         .menu("OPTIONS")
         .item("OPTIONS1", "Type", 22, 2, PLAIN, {6, 0, 0, 5, 1},
-              item_help(37, "Select type of kriging to use"))
+              menu_help(37, "Select type of kriging to use"))
         .item("OPTIONS2", "Search", 22, 8, PLAIN, {6, 0, 0, -1, 1},
-              item_help(48, "Enter parameters for neighborhood search"))
+              menu_help(48, "Enter parameters for neighborhood search"))
         .item("OPTIONS3", "Model", 22, 16, PLAIN, {14, 0, 0, -1, 1},
-              item_help(31, "Specify variogram model"))
+              menu_help(31, "Specify variogram model"))
         .item("OPTIONS4", "Execute", 22, 23, PLAIN, {999, 0, 0, -1, 1},
-              item_help(39, "Begin kriging the sample values"))
+              menu_help(39, "Begin kriging the sample values"))
         .item("OPTIONS5", "Debug", 22, 32, PLAIN, {0, 0, 0, -1, 1},
-              Help(65 - TAG,
-                   {{23, 2, 0, "Debug Options (controlled with ___Lock keys)"},
-                    {20, 2, 2, "System - ScrollLock, Weights - NumLock, Search - CapsLock"}}))
+              listed_help(
+                  65, {{23, 2, 0, "Debug Options (controlled with ___Lock keys)"},
+                       {20, 2, 2, "System - ScrollLock, Weights - NumLock, Search - CapsLock"}}))
         .item("OPTIONS6", "Quit", 22, 39, PLAIN, {999, 0, 0, -1, -5},
-              item_help(29, "Return to main screen"))
+              menu_help(29, "Return to main screen"))
         .toggle("TY GREST", 8, 9, 16, PLAIN, {-7, 0, 0, 0, 0}, {"Ordinary", "Simple  "},
-                prompt(48, "Select type of kriging (use <space> bar)"))
+                prompt_help(48, "Select type of kriging (use <space> bar)"))
         .real("SE RMAJOR", 13, 6, 37, PLAIN, {1, -8, 1, 4, 5},
-              prompt(51, "Enter search ellipse major (longest) radius"))
+              prompt_help(51, "Enter search ellipse major (longest) radius"))
         .real("SE RMINOR", 13, 7, 37, PLAIN, {1, -1, 1, 4, 5},
-              prompt(51, "Enter search ellipse minor (shorter) radius"))
+              prompt_help(51, "Enter search ellipse minor (shorter) radius"))
         .real("SE ANGLE", 13, 8, 37, PLAIN, {1, -1, 1, 4, 5},
-              prompt(60, "Enter angle between X axis and major radius (0..180)"))
+              prompt_help(60, "Enter angle between X axis and major radius (0..180)"))
         .real("SE MINDIST", 13, 9, 37, PLAIN, {1, -1, 1, 4, 5},
-              prompt(48, "Enter minimum distance between neighbors"))
+              prompt_help(48, "Enter minimum distance between neighbors"))
         .toggle("SE DTYPE", 9, 5, 70, PLAIN, {1, -1, 1, -12, -4}, {"Euclidean", "Variogram"},
-                prompt(46, "Select distance type (use <space> bar)"))
+                prompt_help(46, "Select distance type (use <space> bar)"))
         .toggle("SE ETYPE", 2, 6, 70, PLAIN, {1, -1, 1, -5, -4}, {" 1", " 4", " 8"},
-                prompt(62, "Select # of sectors for declustering (use <space> bar)"))
+                prompt_help(62, "Select # of sectors for declustering (use <space> bar)"))
         .toggle("SE MAXPO", 2, 7, 70, PLAIN, {1, -1, 1, -5, -4}, numbers(1, 24),
-                prompt(65, "Select max neighbors to use in a sector (use <space> bar)"))
+                prompt_help(65, "Select max neighbors to use in a sector (use <space> bar)"))
         .toggle("SE MINPT", 2, 8, 70, PLAIN, {1, -1, 1, -5, -4}, numbers(1, 24),
-                prompt(65, "Select minimum neighbors in search area (use <space> bar)"))
+                prompt_help(65, "Select minimum neighbors in search area (use <space> bar)"))
         .toggle("SE MAXEMPT", 2, 9, 70, PLAIN, {-16, -1, -16, -5, -16}, numbers(0, 7),
-                prompt(60, "Select # consecutive empty sectors (use <space> bar)"))
+                prompt_help(60, "Select # consecutive empty sectors (use <space> bar)"))
         .real("VM NUGGET", 13, 12, 34, PLAIN, {2, -17, 2, -17, 2},
-              prompt(30, "Enter the nugget value"))
+              prompt_help(30, "Enter the nugget value"))
         .real("VM MGLOBAL", 13, 12, 63, PLAIN, {1, -1, 1, -1, 1},
-              prompt(46, "Enter global mean (for simple kriging)"));
+              prompt_help(46, "Enter global mean (for simple kriging)"));
     const std::vector<std::string> types = {"          ", "Spherical ", "Gaussian  ", "Exponent. ",
                                             "Linear    "};
     for (int32_t k = 1; k <= MAXSTRUCT; ++k) {
@@ -220,23 +200,24 @@ void options_screen(FormBuilder& b) {
         const int32_t type_up = k == 1 ? -19 : -5, type_left = k == 1 ? -19 : -19 - 5 * (k - 1);
         b.toggle(structure_field("TYPE  ", k).view(), 10, row, 6, PLAIN,
                  {1, type_up, k == 4 ? -14 : 5, type_left, 1}, types,
-                 prompt(k == 1 ? 63 : 62, std::string("Select type of variogram structure ") +
-                                              (k == 1 ? " " : "") + digit + " (use <space> bar)"));
+                 prompt_help(k == 1 ? 63 : 62, std::string("Select type of variogram structure ") +
+                                                   (k == 1 ? " " : "") + digit +
+                                                   " (use <space> bar)"));
         b.real(structure_field("SILL  ", k).view(), 13, row, 18, PLAIN, {1, up, down, -1, 1},
-               prompt(57, "Enter C (Sill - Nugget) parameter for structure " + digit));
+               prompt_help(57, "Enter C (Sill - Nugget) parameter for structure " + digit));
         b.real(structure_field("RMAJOR", k).view(), 13, row, 33, PLAIN, {1, up, down, -1, 1},
-               prompt(57, "Enter largest R (range) parameter for structure " + digit));
+               prompt_help(57, "Enter largest R (range) parameter for structure " + digit));
         b.real(structure_field("RMINOR", k).view(), 13, row, 48, PLAIN, {1, up, down, -1, 1},
-               prompt(58, "Enter smallest R (range) parameter for structure " + digit));
+               prompt_help(58, "Enter smallest R (range) parameter for structure " + digit));
         const engine::Links last = {-38, -5, -38, -1, -38};
         b.real(structure_field("ANGLE ", k).view(), 13, row, 63, PLAIN,
                k == 4 ? last : engine::Links{1, up, down, -1, 1},
-               prompt(64, "Enter angle [0..180[ from X axis to largest ellipse axis"));
+               prompt_help(64, "Enter angle [0..180[ from X axis to largest ellipse axis"));
     }
 }
 
 void results_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(7, 0, 7, 79)
         .line(9, 0, 9, 79)
         .label(0, 32, 2, " R E S U L T S ")
@@ -262,29 +243,29 @@ void results_screen(FormBuilder& b) {
         .label(18, 2, 0, "Std. Dev.  :")
         .menu("RESULTS")
         .item("RESULTS1", "Error Map", 22, 2, PLAIN, {6, 0, 0, 5, 1},
-              item_help(42, "Map of kriging error (differences)"))
+              menu_help(42, "Map of kriging error (differences)"))
         .item("RESULTS2", "Scatter Plot", 22, 13, PLAIN, {6, 0, 0, -1, 1},
-              item_help(32, "Scatter plot of results"))
+              menu_help(32, "Scatter plot of results"))
         .item("RESULTS3", "Histogram", 22, 27, PLAIN, {6, 0, 0, -1, 1},
-              item_help(37, "Histogram of estimation error"))
+              menu_help(37, "Histogram of estimation error"))
         .item("RESULTS4", "Write", 22, 38, PLAIN, {3, 0, 0, -1, 1},
-              item_help(40, "Write the results to a data file"))
+              menu_help(40, "Write the results to a data file"))
         .item("RESULTS5", "Examine", 22, 45, PLAIN, {999, 0, 0, -1, 1},
-              item_help(27, "Examine the results"))
+              menu_help(27, "Examine the results"))
         .item("RESULTS6", "Quit", 22, 54, PLAIN, {999, 0, 0, -1, -5},
-              item_help(31, "Return to the main menu"))
+              menu_help(31, "Return to the main menu"))
         .text("OUTFILE", 14, 20, 42, PLAIN, {-7, 0, 0, 0, 0},
-              prompt(47, "Enter the name of the results data file"))
+              prompt_help(47, "Enter the name of the results data file"))
         .toggle("TYPSCATTER", 21, 20, 45, PLAIN, {-8, 0, 0, 0, 0},
                 {"Observed vs. Estimate", "Estimate vs. Error   "},
-                prompt(50, "Select scatter plot type (use <space> bar)"))
+                prompt_help(50, "Select scatter plot type (use <space> bar)"))
         .toggle("TYPHISTOGM", 28, 20, 42, PLAIN, {-6, 0, 0, 0, 0},
                 {"   Frequency vs. (z* - z)   ", "Frequency vs. (z* - z)/ksdev"},
-                prompt(47, "Select histogram type (use <space> bar)"));
+                prompt_help(47, "Select histogram type (use <space> bar)"));
 }
 
 void examine_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .label(0, 24, 2, " E X A M I N E   R E S U L T S ")
         .label(2, 6, 0, "#")
         .label(2, 11, 0, "Observation")
