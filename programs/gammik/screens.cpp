@@ -9,11 +9,9 @@
 namespace sorvan::gammik {
 namespace {
 
-using engine::DOUBLE;
 using engine::FormBuilder;
 using engine::Help;
-
-constexpr engine::Flags PLAIN = {0, 2}; // data fields and menu items: highlighted while edited
+using engine::PLAIN;
 
 std::string two_digits(int k) {
     char s[8];
@@ -21,13 +19,8 @@ std::string two_digits(int k) {
     return s;
 }
 
-// Every screen: a double box and a double line above the menu rows.
-FormBuilder& frame(FormBuilder& b) {
-    return b.screen().box(0, 0, 21, 79, DOUBLE).line(19, 0, 19, 79, DOUBLE);
-}
-
 void intro(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(14, 0, 14, 79)
         .label(0, 11, 2, " G A M M I K  (Version 1.2.1)  I n t r o d u c t i o n ")
         .label(2, 2, 0, "GAMMIK computes and displays variograms.  Data are read from pair")
@@ -48,7 +41,7 @@ void intro(FormBuilder& b) {
 }
 
 void main_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(5, 0, 5, 79)
         .line(5, 39, 19, 39)
         .line(9, 0, 9, 79)
@@ -128,7 +121,7 @@ void main_screen(FormBuilder& b) {
 }
 
 void options_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(4, 0, 4, 79)
         .line(4, 30, 19, 30)
         .line(12, 0, 12, 30)
@@ -193,7 +186,7 @@ void options_screen(FormBuilder& b) {
 }
 
 void results_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(4, 0, 4, 79)
         .line(0, 26, 4, 26)
         .line(0, 54, 4, 54)
@@ -239,7 +232,7 @@ void results_screen(FormBuilder& b) {
 }
 
 void lag_results_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(1, 38, 4, 38)
         .line(4, 0, 4, 79)
         .line(10, 38, 19, 38)
@@ -281,7 +274,7 @@ void lag_results_screen(FormBuilder& b) {
 }
 
 void model_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(1, 39, 19, 39)
         .line(9, 39, 9, 79)
         .label(0, 34, 2, " M O D E L ")
@@ -331,7 +324,7 @@ void model_screen(FormBuilder& b) {
 }
 
 void graph_options_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(9, 0, 9, 79)
         .line(9, 39, 19, 39)
         .label(0, 26, 2, " G R A P H  O P T I O N S ")
@@ -382,7 +375,7 @@ void graph_options_screen(FormBuilder& b) {
 }
 
 void examine_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .label(0, 22, 2, " E X A M I N E  R E S U L T S ")
         .label(2, 2, 0,
                "Pair      1st Value     2nd Value      Distance     Direction  Difference^2")
