@@ -7,18 +7,11 @@
 namespace sorvan::unisum {
 namespace {
 
-using engine::DOUBLE;
 using engine::FormBuilder;
 using engine::Help;
-
-constexpr engine::Flags PLAIN = {0, 2}; // data fields and menu items: highlighted while edited
+using engine::PLAIN;
 
 // Help(n, ...): n is the length of each help text, after its 8 characters of row, column and flags.
-
-// Every screen: a double box and a double line above the menu rows.
-FormBuilder& frame(FormBuilder& b) {
-    return b.screen().box(0, 0, 21, 79, DOUBLE).line(19, 0, 19, 79, DOUBLE);
-}
 
 // The header rows of the results screens.
 FormBuilder& header_labels(FormBuilder& b) {
@@ -29,7 +22,7 @@ FormBuilder& header_labels(FormBuilder& b) {
 }
 
 void intro(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(14, 0, 14, 79)
         .label(0, 13, 2, " U N I S U M  (Version 1.2.1)  I n t r o d u c t i o n ")
         .label(2, 2, 0, "UNISUM will produce univariate statistics and graphs for variables in a")
@@ -53,7 +46,7 @@ void intro(FormBuilder& b) {
 }
 
 void main_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(5, 0, 5, 79)
         .line(5, 39, 19, 39)
         .line(9, 0, 9, 79)
@@ -146,7 +139,7 @@ void main_screen(FormBuilder& b) {
 }
 
 void results_screen(FormBuilder& b) {
-    header_labels(frame(b).line(6, 0, 6, 79).label(0, 32, 2, " R E S U L T S "))
+    header_labels(b.framed_screen().line(6, 0, 6, 79).label(0, 32, 2, " R E S U L T S "))
         .label(7, 2, 0, "# Observations  :")
         .label(8, 2, 0, "# Missing Data  :")
         .label(9, 2, 0, "# Retained      :")
@@ -174,7 +167,7 @@ void results_screen(FormBuilder& b) {
 }
 
 void examine_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .label(0, 27, 2, " E X A M I N E   D A T A ")
         .label(2, 3, 0, " Rank")
         .label(2, 11, 0, "    Data Value")
@@ -190,7 +183,7 @@ void examine_screen(FormBuilder& b) {
 }
 
 void histogram_screen(FormBuilder& b) {
-    header_labels(frame(b)
+    header_labels(b.framed_screen()
                       .line(6, 0, 6, 79)
                       .line(14, 0, 14, 79)
                       .line(6, 31, 14, 31)
@@ -257,7 +250,7 @@ void histogram_screen(FormBuilder& b) {
 }
 
 void histresult_screen(FormBuilder& b) {
-    header_labels(frame(b)
+    header_labels(b.framed_screen()
                       .line(6, 0, 6, 79)
                       .line(8, 0, 8, 79)
                       .label(0, 22, 2, " H I S T O G R A M   R E S U L T S "))
