@@ -11,24 +11,19 @@
 namespace sorvan::isolyn {
 namespace {
 
-using engine::DOUBLE;
 using engine::FormBuilder;
 using engine::Help;
-
-constexpr engine::Flags PLAIN = {0, 2}; // data fields and menu items: highlighted while edited
+using engine::numbers;
+using engine::PLAIN;
 
 // Help(n, ...): n is the length of each help text, after its 8 characters of row, column and flags.
 
-const std::vector<std::string> SIZES = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10"};
+const std::vector<std::string> SIZES = numbers(1, 10);
 const std::vector<std::string> AXES = {"Full", "Half", "Grid"};
 const std::vector<std::string> PLACES = {"Left  ", "Center", "Right "};
 
-FormBuilder& frame(FormBuilder& b) {
-    return b.screen().box(0, 0, 21, 79, DOUBLE).line(19, 0, 19, 79, DOUBLE);
-}
-
 void intro(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(14, 0, 14, 79)
         .label(0, 10, 2, " I S O L Y N  (Version 1.2.1)  I n t r o d u c t i o n ")
         .label(2, 2, 0, "ISOLYN will produce contour maps of variables with gridded values in a ")
@@ -48,7 +43,7 @@ void intro(FormBuilder& b) {
 }
 
 void main_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(5, 0, 5, 79)
         .line(5, 39, 19, 39)
         .line(7, 0, 7, 79)
@@ -198,7 +193,7 @@ void main_screen(FormBuilder& b) {
 }
 
 void graph_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(2, 0, 2, 49)
         .line(4, 0, 4, 49)
         .line(10, 0, 10, 79)
@@ -290,7 +285,7 @@ void graph_screen(FormBuilder& b) {
 }
 
 void contour_screen(FormBuilder& b) {
-    frame(b)
+    b.framed_screen()
         .line(2, 0, 2, 79)
         .line(7, 0, 7, 44)
         .line(12, 0, 12, 44)
