@@ -39,20 +39,13 @@ Help item_help(const std::string& line, const std::string& title,
     return h;
 }
 
-Help row20(const std::string& text) {
-    return Help{{20, 2, 0, text}};
-}
-
 } // namespace
 
 FormStorage duomak_screens() {
-    const Flags f{0, 2};
     const char* M = "MAINMENU";
     FormBuilder b;
 
-    b.screen()
-        .box(0, 0, 21, 79, DOUBLE)
-        .line(19, 0, 19, 79, DOUBLE)
+    b.framed_screen()
         .line(14, 0, 14, 79)
         .label(0, 13, 2, " D U O M A K  (Version 1.2.1)  I n t r o d u c t i o n ")
         .label(2, 2, 0, "DUOMAK produces \"pair comparison (PCF) files\" used by program GAMMIK")
@@ -68,11 +61,9 @@ FormStorage duomak_screens() {
         .label(16, 2, 0, "Prepared by the Sorvan developers for the Sorvan suite on Linux.")
         .label(17, 2, 0, "Pairs, distances and directions are written for the variogram")
         .label(18, 2, 0, "program; the data file itself is never changed.")
-        .text("INTRO", 1, 20, 77, f, {});
+        .text("INTRO", 1, 20, 77, PLAIN, {});
 
-    b.screen()
-        .box(0, 0, 21, 79, DOUBLE)
-        .line(19, 0, 19, 79, DOUBLE)
+    b.framed_screen()
         .line(5, 0, 5, 79)
         .line(5, 39, 19, 39)
         .line(9, 0, 9, 79)
@@ -98,61 +89,61 @@ FormStorage duomak_screens() {
         .label(8, 41, 0, " Pairs possible:           Max:")
         .label(10, 41, 0, " Fraction:           Seed:")
         .menu(M)
-        .item("ME PREFIX", "Prefix", 22, 2, f, {"FILEPREFIX", 0, 0, 6, 1},
+        .item("ME PREFIX", "Prefix", 22, 2, PLAIN, {"FILEPREFIX", 0, 0, 6, 1},
               item_help("Enter the Prefix for files", "Prefix",
                         {"Use this option to enter a prefix", "which is used to build file names",
                          "used by the program."}))
-        .item("ME DATAF", "Files", 22, 10, f, {"DATAFILE", 0, 0, -1, 1},
+        .item("ME DATAF", "Files", 22, 10, PLAIN, {"DATAFILE", 0, 0, -1, 1},
               item_help("Specify the file names", "Files",
                         {"Use this option to specify the", "Input (Data) and Output (Pair",
                          "Comparison) files."}))
-        .item("ME VARS", "Variables", 22, 17, f, {"XVARIABLE", 0, 0, -1, 1},
+        .item("ME VARS", "Variables", 22, 17, PLAIN, {"XVARIABLE", 0, 0, -1, 1},
               item_help("Select variables, calculate limits", "Variables",
                         {"Use this option to specify the", "coordinate variables."}))
-        .item("ME LIMITS", "Limits", 22, 28, f, {"XMIN", 0, 0, -1, 1},
+        .item("ME LIMITS", "Limits", 22, 28, PLAIN, {"XMIN", 0, 0, -1, 1},
               item_help("Coordinate and pair distance limits", "Limits",
                         {"Used to restrict the area and", "interpair distance for points",
                          "saved in the pair comparison file."}))
-        .item("ME SUBSET", "Subset", 22, 36, f, {"FRACTION", 0, 0, -1, 1},
+        .item("ME SUBSET", "Subset", 22, 36, PLAIN, {"FRACTION", 0, 0, -1, 1},
               item_help("Specify fraction and seed.", "Subset",
                         {"Use this option to select (at", "random) a specified decimal",
                          "fraction of the total possible", "pairs."}))
-        .item("ME EXEC", "Execute", 22, 44, f, {999, 0, 0, -1, 1},
+        .item("ME EXEC", "Execute", 22, 44, PLAIN, {999, 0, 0, -1, 1},
               item_help("Build the pair comparison file", "Execute",
                         {"Select this option to build the", "pair comparison file.  Distances",
                          "and directions for all pairs will", "be computed, sorted and saved."}))
-        .item("ME QUIT", "Quit", 22, 53, f, {999, 0, 0, -1, -6},
+        .item("ME QUIT", "Quit", 22, 53, PLAIN, {999, 0, 0, -1, -6},
               item_help("Exit the program", "Quit",
                         {"Terminate this session of the", "program. The pair comparison file",
                          "can be used by the program Gammik", "for variogram analysis."}))
-        .text("FILEPREFIX", 50, 4, 15, f, {M, 0, 0, 0, 0},
+        .text("FILEPREFIX", 50, 4, 15, PLAIN, {M, 0, 0, 0, 0},
               item_help("Enter the Prefix for files", "",
                         {"This character string is used to", "build a file name for accessing",
                          "or creating files.", "(Press the <Enter> key to exit)"}))
-        .text("DATAFILE", 14, 7, 24, f, {"PAIRFILE", 0, 0, 0, 0},
-              row20("Enter the name of a standard data file"))
-        .text("PAIRFILE", 14, 8, 24, f, {M, 0, 0, 0, 0},
-              row20("Enter the name of the pair comparison file"))
-        .toggle("XVARIABLE", 10, 11, 24, f, {"YVARIABLE", 0, 0, 0, 0}, MAXVARS,
-                row20("Select X coordinate variable (use <space> bar)"))
-        .toggle("YVARIABLE", 10, 12, 24, f, {M, 0, 0, 0, 0}, MAXVARS,
-                row20("Select Y coordinate variable (use <space> bar)"))
-        .real("XMIN", 12, 16, 13, f, {"XMAX", M, "YMIN", M, "XMAX"},
-              row20("Enter the minimum X value for pairs"))
-        .real("XMAX", 12, 16, 27, f, {"YMIN", M, "YMAX", "XMIN", "YMIN"},
-              row20("Enter the maximum X value for pairs"))
-        .real("YMIN", 12, 17, 13, f, {"YMAX", "XMIN", "MINDIST", "XMAX", "YMAX"},
-              row20("Enter the minimum Y value for pairs"))
-        .real("YMAX", 12, 17, 27, f, {"MINDIST", "XMAX", "MAXDIST", "YMIN", "MINDIST"},
-              row20("Enter the maximum Y value for pairs"))
-        .real("MINDIST", 12, 18, 13, f, {"MAXDIST", "YMIN", M, "YMAX", "MAXDIST"},
-              row20("Enter the minimum distance between pairs"))
-        .real("MAXDIST", 12, 18, 27, f, {M, "YMAX", M, "MINDIST", M},
-              row20("Enter the maximum distance between pairs"))
-        .real("FRACTION", 5, 10, 52, f, {"SEED", 0, 0, M, "SEED"},
-              row20("Enter fraction between 0 and 1."))
-        .integer("SEED", 5, 10, 69, f, {M, 0, 0, "FRACTION", M},
-                 row20("Specify seed value for random number generator."));
+        .text("DATAFILE", 14, 7, 24, PLAIN, {"PAIRFILE", 0, 0, 0, 0},
+              prompt_help("Enter the name of a standard data file"))
+        .text("PAIRFILE", 14, 8, 24, PLAIN, {M, 0, 0, 0, 0},
+              prompt_help("Enter the name of the pair comparison file"))
+        .toggle("XVARIABLE", 10, 11, 24, PLAIN, {"YVARIABLE", 0, 0, 0, 0}, MAXVARS,
+                prompt_help("Select X coordinate variable (use <space> bar)"))
+        .toggle("YVARIABLE", 10, 12, 24, PLAIN, {M, 0, 0, 0, 0}, MAXVARS,
+                prompt_help("Select Y coordinate variable (use <space> bar)"))
+        .real("XMIN", 12, 16, 13, PLAIN, {"XMAX", M, "YMIN", M, "XMAX"},
+              prompt_help("Enter the minimum X value for pairs"))
+        .real("XMAX", 12, 16, 27, PLAIN, {"YMIN", M, "YMAX", "XMIN", "YMIN"},
+              prompt_help("Enter the maximum X value for pairs"))
+        .real("YMIN", 12, 17, 13, PLAIN, {"YMAX", "XMIN", "MINDIST", "XMAX", "YMAX"},
+              prompt_help("Enter the minimum Y value for pairs"))
+        .real("YMAX", 12, 17, 27, PLAIN, {"MINDIST", "XMAX", "MAXDIST", "YMIN", "MINDIST"},
+              prompt_help("Enter the maximum Y value for pairs"))
+        .real("MINDIST", 12, 18, 13, PLAIN, {"MAXDIST", "YMIN", M, "YMAX", "MAXDIST"},
+              prompt_help("Enter the minimum distance between pairs"))
+        .real("MAXDIST", 12, 18, 27, PLAIN, {M, "YMAX", M, "MINDIST", M},
+              prompt_help("Enter the maximum distance between pairs"))
+        .real("FRACTION", 5, 10, 52, PLAIN, {"SEED", 0, 0, M, "SEED"},
+              prompt_help("Enter fraction between 0 and 1."))
+        .integer("SEED", 5, 10, 69, PLAIN, {M, 0, 0, "FRACTION", M},
+                 prompt_help("Specify seed value for random number generator."));
     return b.build();
 }
 
