@@ -13,9 +13,6 @@ namespace {
 
 using namespace engine;
 
-const Flags ITEM{0, 2};
-const Flags FIELD{0, 2};
-
 struct Item {
     const char* name;
     const char* label;
@@ -39,7 +36,7 @@ void hmenu(FormBuilder& b, const char* header, const std::vector<Item>& items) {
     const int32_t n = int32_t(items.size());
     for (int32_t k = 0; k < n; ++k) {
         const Item& it = items[std::size_t(k)];
-        b.item(it.name, it.label, 22, it.place, ITEM,
+        b.item(it.name, it.label, 22, it.place, PLAIN,
                {-99, 0, 0, k == 0 ? n - 1 : -1, k == n - 1 ? -(n - 1) : 1}, item_help(it));
     }
 }
@@ -50,24 +47,18 @@ void vmenu(FormBuilder& b, const char* header, int32_t column, const std::vector
     const int32_t n = int32_t(items.size());
     for (int32_t k = 0; k < n; ++k) {
         const Item& it = items[std::size_t(k)];
-        b.item(it.name, it.label, it.place, column, ITEM,
+        b.item(it.name, it.label, it.place, column, PLAIN,
                {-99, k == 0 ? n - 1 : -1, k == n - 1 ? -(n - 1) : 1, 0, 0}, item_help(it));
     }
 }
 
-Help row20(const std::string& text) {
-    return Help{{20, 2, 0, text}};
-}
-
 // A file name field: width 14, ENTER leads out, help on the message row.
 void file_field(FormBuilder& b, const char* name, int32_t row, int32_t column, const char* help) {
-    b.text(name, 14, row, column, FIELD, {-99, 0, 0, 0, 0}, row20(help));
+    b.text(name, 14, row, column, PLAIN, {-99, 0, 0, 0, 0}, prompt_help(help));
 }
 
 void intro_screen(FormBuilder& b) {
-    b.screen()
-        .box(0, 0, 21, 79, DOUBLE)
-        .line(19, 0, 19, 79, DOUBLE)
+    b.framed_screen()
         .line(14, 0, 14, 79)
         .label(0, 9, 2, " T A B L I X  (Version 1.2.1)  -  I n t r o d u c t i o n ")
         .label(2, 2, 0, "TABLIX provides data preparation and file manipulation utilities for ")
@@ -251,23 +242,24 @@ void dos_menu(FormBuilder& b) {
 
 // The fields shared by the operation screens: prefixes, file names and variable toggles.
 void common_fields(FormBuilder& b) {
-    b.text("PREFIX", 55, 2, 24, FIELD, {150, 0, 0, 0, 0}, row20("Enter data file prefix"));
-    b.text("TFPREFIX", 55, 3, 24, FIELD, {150, 0, 0, 0, 0}, row20("Enter scratch file prefix"));
+    b.text("PREFIX", 55, 2, 24, PLAIN, {150, 0, 0, 0, 0}, prompt_help("Enter data file prefix"));
+    b.text("TFPREFIX", 55, 3, 24, PLAIN, {150, 0, 0, 0, 0},
+           prompt_help("Enter scratch file prefix"));
     file_field(b, "INFILE1", 5, 15, "Enter input file");
     file_field(b, "OUTFILE1", 5, 53, "Enter output file");
     file_field(b, "INFIL1C", 5, 15, "Enter input file");
     file_field(b, "OUTFIL1C", 5, 53, "Enter output file");
     const Links toggle{-99, -1, 2, -1, 1};
-    b.toggle("VTOGGLE0", 10, 8, 23, FIELD, toggle, MAXVAR,
-             row20("Select variable  (use <space> bar)"));
-    b.toggle("VTOGGLE1", 10, 8, 46, FIELD, toggle, MAXVAR,
-             row20("Select variable  (use <space> bar)"));
-    b.toggle("VTOGGLE2", 10, 8, 21, FIELD, toggle, MAXVAR,
-             row20("Select variable  (use <space> bar)"));
-    b.toggle("VTOGGLE3", 10, 8, 61, FIELD, toggle, MAXVAR + 1,
-             row20("Select variable for extraction (use <space> bar)"));
-    b.toggle("VTOGGLE4", 10, 8, 59, FIELD, toggle, MAXVAR + 1,
-             row20("Select variable for writing (use <space> bar)"));
+    b.toggle("VTOGGLE0", 10, 8, 23, PLAIN, toggle, MAXVAR,
+             prompt_help("Select variable  (use <space> bar)"));
+    b.toggle("VTOGGLE1", 10, 8, 46, PLAIN, toggle, MAXVAR,
+             prompt_help("Select variable  (use <space> bar)"));
+    b.toggle("VTOGGLE2", 10, 8, 21, PLAIN, toggle, MAXVAR,
+             prompt_help("Select variable  (use <space> bar)"));
+    b.toggle("VTOGGLE3", 10, 8, 61, PLAIN, toggle, MAXVAR + 1,
+             prompt_help("Select variable for extraction (use <space> bar)"));
+    b.toggle("VTOGGLE4", 10, 8, 59, PLAIN, toggle, MAXVAR + 1,
+             prompt_help("Select variable for writing (use <space> bar)"));
 }
 
 // A horizontal operation menu whose items have one help line at (23, 2).
@@ -285,15 +277,15 @@ void operation_screens(FormBuilder& b) {
            op("RE QUIT", "Quit", 40, "Return to the previous menu")});
     // Only the first two items lead to each other; the blank third one is out of the arrows' way.
     b.menu("RE2MENU");
-    b.item("RE2CONST", "Constant", 22, 2, ITEM, {-99, 0, 0, 1, 1},
+    b.item("RE2CONST", "Constant", 22, 2, PLAIN, {-99, 0, 0, 1, 1},
            Help{{23, 2, 0, "You will be prompted for a constant in operand 2"}});
-    b.item("RE2VAR", "Variable", 22, 12, ITEM, {-99, 0, 0, -1, -1},
+    b.item("RE2VAR", "Variable", 22, 12, PLAIN, {-99, 0, 0, -1, -1},
            Help{{23, 2, 0, "You will be prompted for a variable in operand 2"}});
-    b.item("RE2QUIT", "    ", 22, 22, ITEM, {-99, 0, 0, 0, 0});
-    b.toggle("OPERATOR", 4, 8, 37, FIELD, {-99, 0, 0, 0, 0},
+    b.item("RE2QUIT", "    ", 22, 22, PLAIN, {-99, 0, 0, 0, 0});
+    b.toggle("OPERATOR", 4, 8, 37, PLAIN, {-99, 0, 0, 0, 0},
              {".LT.", ".LE.", ".GT.", ".GE.", ".EQ.", ".NE."},
-             row20("Select relational operator (use <space> bar)"));
-    b.real("CONSTANT1", 10, 8, 46, FIELD, {-99, 0, 0, 0, 0}, row20("Enter constant value "));
+             prompt_help("Select relational operator (use <space> bar)"));
+    b.real("CONSTANT1", 10, 8, 46, PLAIN, {-99, 0, 0, 0, 0}, prompt_help("Enter constant value "));
 
     // Sort, Compress, ID Variable.
     hmenu(b, "ST MENU",
@@ -341,9 +333,9 @@ void operation_screens(FormBuilder& b) {
            op("RT REPORT", "Execute", 20,
               "The variables selected will be written to the output file"),
            op("RT QUIT", "Quit", 29, "Return to the previous menu")});
-    b.integer("VAR TOTAL", 2, 8, 34, FIELD, {-99, 0, 0, 0, 0});
-    b.toggle("SEQUENCE", 3, 7, 20, FIELD, {-99, 0, 0, 0, 0}, {" on", "off"},
-             row20("Select sequence option (use <space> bar)"));
+    b.integer("VAR TOTAL", 2, 8, 34, PLAIN, {-99, 0, 0, 0, 0});
+    b.toggle("SEQUENCE", 3, 7, 20, PLAIN, {-99, 0, 0, 0, 0}, {" on", "off"},
+             prompt_help("Select sequence option (use <space> bar)"));
 }
 
 void dos_screens(FormBuilder& b) {
@@ -373,7 +365,8 @@ void dos_screens(FormBuilder& b) {
     file_field(b, "NEWNAME", 5, 54, "Enter new name for file");
     file_field(b, "OLDFILE", 5, 22, "Enter current name of file to copy from");
     file_field(b, "NEWFILE", 5, 57, "Enter name of file to copy to");
-    b.text("DIRECT", 66, 5, 13, FIELD, {-99, 0, 0, 0, 0}, row20("Enter directory to be listed"));
+    b.text("DIRECT", 66, 5, 13, PLAIN, {-99, 0, 0, 0, 0},
+           prompt_help("Enter directory to be listed"));
 }
 
 } // namespace
@@ -391,10 +384,7 @@ Capacities tablix_capacities() {
 FormStorage tablix_form() {
     FormBuilder b(tablix_capacities());
     intro_screen(b);
-    b.screen()
-        .box(0, 0, 21, 79, DOUBLE)
-        .line(19, 0, 19, 79, DOUBLE)
-        .label(0, 21, 2, " D A T A   P R E P A R A T I O N  (1.2.1) ");
+    b.framed_screen().label(0, 21, 2, " D A T A   P R E P A R A T I O N  (1.2.1) ");
     main_menu(b);
     file_menu(b);
     dos_menu(b);
