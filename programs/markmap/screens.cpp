@@ -5,7 +5,6 @@
 #include "engine/values.h"
 #include "state.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,9 @@ using engine::DOUBLE;
 using engine::FormBuilder;
 using engine::Help;
 using engine::HelpLine;
-
-constexpr engine::Flags PLAIN = {0, 2}; // highlighted while edited
+using engine::numbers;
+using engine::PLAIN;
+using engine::prompt_help;
 
 const std::string PM = "\xF1"; // the plus-minus sign of the screen's code page
 
@@ -29,19 +29,6 @@ Help item_help(const char* line, std::vector<const char*> panel) {
     Help h(l);
     h.length = 35;
     return h;
-}
-
-Help row20(const char* text) {
-    return Help({{20, 2, 0, text}});
-}
-
-std::vector<std::string> numbered(int32_t from, int32_t to) {
-    std::vector<std::string> v;
-    for (int32_t k = from; k <= to; ++k) {
-        std::string s = std::to_string(k);
-        v.push_back(std::string(2 - std::min<std::size_t>(2, s.size()), ' ') + s);
-    }
-    return v;
 }
 
 void intro(FormBuilder& b) {
@@ -130,21 +117,20 @@ void main_screen(FormBuilder& b) {
                         {16, 42, 0, " when the file is used.           "},
                         {17, 42, 0, "  (Press the <Enter> key to exit) "}}))
         .text("DATA FILE", 14, 6, 12, PLAIN, {"MAINMENU", 0, 0, 0, 0},
-              row20("Enter the name of the data file"))
+              prompt_help("Enter the name of the data file"))
         .text("METACODE", 14, 6, 57, PLAIN, {"MAINMENU", 0, 0, 0, 0},
-              row20("Enter the output plot file name"))
+              prompt_help("Enter the output plot file name"))
         .toggle("XVARIABLE", 10, 10, 27, PLAIN, {"YVARIABLE", "MAINMENU", "YVARIABLE", 0, 0},
-                MAXVARS, row20("Select the X coordinate variable (use <space> bar)"))
+                MAXVARS, prompt_help("Select the X coordinate variable (use <space> bar)"))
         .toggle("YVARIABLE", 10, 11, 27, PLAIN, {"PLOTVAR", "XVARIABLE", "PLOTVAR", 0, 0}, MAXVARS,
-                row20("Select the Y coordinate variable (use <space> bar)"))
+                prompt_help("Select the Y coordinate variable (use <space> bar)"))
         .toggle("PLOTVAR", 10, 12, 27, PLAIN, {"MAINMENU", "YVARIABLE", "MAINMENU", 0, 0}, MAXVARS,
-                row20("Select the variable to plot (use <space> bar)"))
+                prompt_help("Select the variable to plot (use <space> bar)"))
         .toggle("VALUES", 3, 15, 20, PLAIN, {"VAL SIZE", "MAINMENU", "SCALE", 0, "VAL SIZE"},
-                {" No", "Yes"}, row20("Indicate whether include values."))
+                {" No", "Yes"}, prompt_help("Indicate whether include values."))
         .toggle("VAL SIZE", 2, 15, 36, PLAIN, {"SCALE", "MAINMENU", "SYM SIZE", "VALUES", 0},
-                numbered(0, 10), row20("Select the character size."))
-        .toggle("SCALE", 2, 16, 23, PLAIN, {"DECIMALS", "VALUES", "DECIMALS", 0, 0},
-                numbered(-4, 4),
+                numbers(0, 10), prompt_help("Select the character size."))
+        .toggle("SCALE", 2, 16, 23, PLAIN, {"DECIMALS", "VALUES", "DECIMALS", 0, 0}, numbers(-4, 4),
                 Help(35, {{20, 2, 0, "Select the scale factor"},
                           {10, 42, 0, "          Scale Factor"},
                           {11, 42, 0, " Values are multiplied by 10 to"},
@@ -153,7 +139,7 @@ void main_screen(FormBuilder& b) {
                           {14, 42, 0, "    10^-4   .0007208"},
                           {15, 42, 0, "    10^0    7.208"},
                           {16, 42, 0, "    10^4    72,080"}}))
-        .toggle("DECIMALS", 2, 17, 20, PLAIN, {"SYMBOLS", "SCALE", "SYMBOLS", 0, 0}, numbered(0, 3),
+        .toggle("DECIMALS", 2, 17, 20, PLAIN, {"SYMBOLS", "SCALE", "SYMBOLS", 0, 0}, numbers(0, 3),
                 Help({{20, 2, 0, "Select the number of decimals places."},
                       {10, 42, 0, "           # Decimals"},
                       {11, 42, 0, " Digits after the decimal point of"},
@@ -171,7 +157,7 @@ void main_screen(FormBuilder& b) {
                       {13, 42, 0, "    1     -  One symbol"},
                       {14, 42, 0, "    None  -  No symbols"}}))
         .toggle("SYM SIZE", 2, 18, 36, PLAIN, {"MAINMENU", "VAL SIZE", "MAINMENU", "SYMBOLS", 0},
-                numbered(0, 10), row20("Select the character size."));
+                numbers(0, 10), prompt_help("Select the character size."));
 }
 
 // The two columns of the tick parameters: X fields lead down to the Y column.
@@ -216,55 +202,56 @@ void graph_screen(FormBuilder& b) {
         .item("BG QUIT", "Quit", 22, 71, PLAIN, {999, 0, 0, -1, -5},
               Help({{23, 2, 0, "Return to the previous menu"}}))
         .toggle("AXES", 4, 3, 30, PLAIN, {"MIN X", "BG MENU", "MIN X", 0, 0},
-                {"Half", "Full", "Grid"}, row20("Select axis style (use <space> bar)"));
+                {"Half", "Full", "Grid"}, prompt_help("Select axis style (use <space> bar)"));
 
     const std::vector<std::string> types = {"   None   ", PM + " Base*k ", PM + "Base*10^k",
                                             PM + " Base^k ", "   Auto   "};
     const std::vector<std::string> labels = {" Auto ", " None ", "Scien.", "Expon.", "No-Exp"};
     b.real("TIC BAS X", 10, 5, 54, PLAIN, {"TIC TYP X", "BG MENU", "TIC TYP X", 0, "TIC BAS Y"},
-           row20("Enter base value for spacing major tick marks along axis"))
+           prompt_help("Enter base value for spacing major tick marks along axis"))
         .real("TIC BAS Y", 10, 5, 66, PLAIN, {"TIC TYP Y", "BG MENU", "TIC TYP Y", "TIC BAS X", 0},
-              row20("Enter base value for spacing major tick marks along axis"))
-        .toggle("TIC TYP X", 10, 6, 54, PLAIN,
-                {"TIC LAB X", "TIC BAS X", "TIC LAB X", 0, "TIC TYP Y"}, types,
-                row20("Select where major tick marks are placed along axis  (use <space> bar)"))
+              prompt_help("Enter base value for spacing major tick marks along axis"))
+        .toggle(
+            "TIC TYP X", 10, 6, 54, PLAIN, {"TIC LAB X", "TIC BAS X", "TIC LAB X", 0, "TIC TYP Y"},
+            types,
+            prompt_help("Select where major tick marks are placed along axis  (use <space> bar)"))
         .toggle("TIC TYP Y", 10, 6, 66, PLAIN,
                 {"TIC LAB Y", "TIC BAS Y", "TIC LAB Y", "TIC TYP X", 0}, types,
-                row20("Select type of tic spacing  (use <space> bar)"))
+                prompt_help("Select type of tic spacing  (use <space> bar)"))
         .toggle("TIC LAB X", 6, 7, 56, PLAIN,
                 {"TIC FRC X", "TIC TYP X", "TIC FRC X", 0, "TIC LAB Y"}, labels,
-                row20("Select type of tic labeling  (use <space> bar)"))
+                prompt_help("Select type of tic labeling  (use <space> bar)"))
         .toggle("TIC LAB Y", 6, 7, 68, PLAIN,
                 {"TIC FRC Y", "TIC TYP Y", "TIC FRC Y", "TIC LAB X", 0}, labels,
-                row20("Select type of tic labeling  (use <space> bar)"))
+                prompt_help("Select type of tic labeling  (use <space> bar)"))
         .real("TIC FRC X", 10, 8, 54, PLAIN,
               {"TIC EXP X", "TIC LAB X", "TIC EXP X", 0, "TIC FRC Y"},
-              row20("Enter the number of decimal places"))
+              prompt_help("Enter the number of decimal places"))
         .real("TIC FRC Y", 10, 8, 66, PLAIN,
               {"TIC EXP Y", "TIC LAB Y", "TIC EXP Y", "TIC FRC X", 0},
-              row20("Enter the number of decimal places"))
+              prompt_help("Enter the number of decimal places"))
         .real("TIC EXP X", 10, 9, 54, PLAIN, {"TIC BAS Y", "TIC FRC X", "BG MENU", 0, "TIC EXP Y"},
-              row20("Enter the value for the exponent"))
+              prompt_help("Enter the value for the exponent"))
         .real("TIC EXP Y", 10, 9, 66, PLAIN, {"BG MENU", "TIC FRC Y", "BG MENU", "TIC EXP X", 0},
-              row20("Enter the value for the exponent"))
+              prompt_help("Enter the value for the exponent"))
         .text("TITLE", 60, 13, 17, PLAIN, {"SUBTITLE1", "BG MENU", "SUBTITLE1", 0, 0},
-              row20("Enter title  (up to 60 characters)"))
+              prompt_help("Enter title  (up to 60 characters)"))
         .text("SUBTITLE1", 60, 14, 17, PLAIN, {"SUBTITLE2", "TITLE", "SUBTITLE2", 0, 0},
-              row20("Enter subtitle  (up to 60 characters)"))
+              prompt_help("Enter subtitle  (up to 60 characters)"))
         .text("SUBTITLE2", 60, 15, 17, PLAIN, {"X LABEL", "SUBTITLE1", "X LABEL", 0, 0},
-              row20("Enter subtitle  (up to 60 characters)"))
+              prompt_help("Enter subtitle  (up to 60 characters)"))
         .text("X LABEL", 60, 17, 17, PLAIN, {"Y LABEL", "SUBTITLE2", "Y LABEL", 0, 0},
-              row20("Enter label for X axis  (up to 60 characters)"))
+              prompt_help("Enter label for X axis  (up to 60 characters)"))
         .text("Y LABEL", 60, 18, 17, PLAIN, {"BG MENU", "X LABEL", "BG MENU", 0, 0},
-              row20("Enter label for Y axis  (up to 60 characters)"))
+              prompt_help("Enter label for Y axis  (up to 60 characters)"))
         .real("MIN X", 13, 7, 10, PLAIN, {"MAX X", "AXES", "MAX X", 0, "MIN Y"},
-              row20("Enter the minimum X value (up to 10 digits)"))
+              prompt_help("Enter the minimum X value (up to 10 digits)"))
         .real("MIN Y", 13, 7, 26, PLAIN, {"MAX Y", "AXES", "MAX Y", "MIN X", 0},
-              row20("Enter the minimum Y value (up to 10 digits)"))
+              prompt_help("Enter the minimum Y value (up to 10 digits)"))
         .real("MAX X", 13, 8, 10, PLAIN, {"MIN Y", "MIN X", "BG MENU", 0, "MAX Y"},
-              row20("Enter the maximum X value (up to 10 digits)"))
+              prompt_help("Enter the maximum X value (up to 10 digits)"))
         .real("MAX Y", 13, 8, 26, PLAIN, {"BG MENU", "MIN Y", "BG MENU", "MAX X", 0},
-              row20("Enter the maximum Y value (up to 10 digits)"));
+              prompt_help("Enter the maximum Y value (up to 10 digits)"));
 }
 
 } // namespace
