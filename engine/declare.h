@@ -110,7 +110,8 @@ class FormBuilder {
     FormBuilder& toggle(std::string_view name, int32_t width, int32_t row, int32_t column,
                         Flags flags, Links links, int32_t reserved, Help help = {});
     // A menu header; the items declared right after it are its items, the first one selected.
-    FormBuilder& menu(std::string_view name, Flags flags = {2, 0}, Links links = {}, Help help = {});
+    FormBuilder& menu(std::string_view name, Flags flags = {2, 0}, Links links = {},
+                      Help help = {});
     FormBuilder& item(std::string_view name, std::string_view label, int32_t row, int32_t column,
                       Flags flags, Links links, Help help = {});
     // Sets the auto-advance flag of the field declared last.

@@ -92,6 +92,27 @@ TEST(FormStorage, FieldsAndTheirTextsInThePool) {
     EXPECT_EQ(f.label(2).pool, z.pool + 480);
 }
 
+TEST(FormStorage, DeclarationHelpers) {
+    EXPECT_EQ(numbers(1, 10), (std::vector<std::string>{" 1", " 2", " 3", " 4", " 5", " 6", " 7",
+                                                         " 8", " 9", "10"}));
+    EXPECT_EQ(numbers(-2, 1), (std::vector<std::string>{"-2", "-1", " 0", " 1"}));
+
+    FormBuilder b;
+    b.framed_screen()
+        .text("A", 5, 4, 2, PLAIN, {0, 0, 0, 0, 0}, prompt_help(40, "Type it"))
+        .text("B", 5, 5, 2, PLAIN, {0, 0, 0, 0, 0}, menu_help("Choose"));
+    const FormStorage f = b.build();
+    ASSERT_EQ(f.screen(1).last_frame - f.screen(1).first_frame, 1);
+    EXPECT_EQ(f.frame(f.screen(1).first_frame).style, DOUBLE);
+    EXPECT_EQ(f.frame(f.screen(1).last_frame).row1, 19);
+    // Listed lengths count the row, column and flags tag of the record.
+    EXPECT_EQ(f.field(1).helplength, 40);
+    EXPECT_EQ(f.text(f.field(1).helppool, 40), "20, 2,0,Type it" + std::string(25, ' '));
+    EXPECT_EQ(f.text(f.field(2).helppool, 14), "23, 2,0,Choose");
+    EXPECT_EQ(f.field(1).normal, 0);
+    EXPECT_EQ(f.field(1).current, 2);
+}
+
 TEST(FormStorage, NamesMatchBlankPadded) {
     const FormStorage f = two_screens();
     EXPECT_EQ(FINDFIELD(f, "PAIRFILE"), 6);
