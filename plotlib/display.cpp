@@ -61,8 +61,8 @@ void MCSHOW(MetacodeDisplay& d, std::string_view name, bool& failed, int32_t typ
     d.index = 0;
     failed = false;
 
-    bool setup_failed;
-    MCSETUP(d, setup_failed, type);
+    bool setup_failed = true;
+    d.setup(d, setup_failed, type);
     if (setup_failed) {
         fail_message("ERROR - Graphics hardware could not be initialized ...");
         return;

@@ -15,6 +15,11 @@ namespace sorvan::plotlib {
 // Display types: the adapter class of the screen (0 draws nothing).
 enum : int32_t { kShowNone = 0, kShowHercules = 1, kShowCga = 2, kShowEga = 3 };
 
+struct MetacodeDisplay;
+// Prepares the graphics screen, the plot area and the text scaling for a display type.
+using ScreenSetup = void (*)(MetacodeDisplay& d, bool& failed, int32_t type);
+void MCSETUP(MetacodeDisplay& d, bool& failed, int32_t type);
+
 struct MetacodeDisplay {
     bool ended = false;
     int32_t x = 0, y = 0; // current point, metacode units
@@ -31,6 +36,8 @@ struct MetacodeDisplay {
     // isolyn shows its files with colour names ignored and every text lowered.
     bool colour_names = true;
     bool marker_texts_unlowered = true;
+    // The set-up MCSHOW runs once the files are open; a program may fit the plot area its own way.
+    ScreenSetup setup = MCSETUP;
     std::ifstream file;
     graphics::GraphicsState g;
     StrokeFont font;
@@ -38,7 +45,6 @@ struct MetacodeDisplay {
 
 // Shows the named file; failed is false once the file was opened and the screen prepared.
 void MCSHOW(MetacodeDisplay& d, std::string_view name, bool& failed, int32_t type);
-void MCSETUP(MetacodeDisplay& d, bool& failed, int32_t type);
 uint16_t MCWORD(MetacodeDisplay& d);
 uint16_t MCBYTES(uint8_t first, uint8_t second);
 uint16_t MCBITS(uint16_t word, int start, int length);

@@ -99,7 +99,8 @@ void CURVANAEXEC(Curvana& c) {
     plotlib::CLOSEMETA(c.pkg); // the display reads the file back complete
     const std::string name = c.full;
     bool failed = false;
-    MCSHOWC(c.show, name, failed, c.display);
+    c.show.setup = MCSETUPC;
+    plotlib::MCSHOW(c.show, name, failed, c.display);
 }
 
 void CURVANALOAD(Curvana& c) {

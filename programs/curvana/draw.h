@@ -24,8 +24,7 @@ bool CLIPEDGE(float p, float q, float& t0, float& t1);
 void LEGBOTTOM(Curvana& c);
 void LEGRIGHT(Curvana& c);
 
-// curvana's display of the metacode file: the plot spans the whole screen width.
-void MCSHOWC(plotlib::MetacodeDisplay& d, std::string_view name, bool& failed, int32_t type);
+// curvana's screen set-up for the metacode display: the plot spans the whole screen width.
 void MCSETUPC(plotlib::MetacodeDisplay& d, bool& failed, int32_t type);
 
 } // namespace sorvan::curvana

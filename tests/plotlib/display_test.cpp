@@ -1,6 +1,6 @@
 // The metacode display on an EGA screen: lines and colours at the pixels the mapping gives,
 // texts drawn, the stop at the end of frame, files without one, a broken record, two files in
-// one run and the messages for missing files.
+// one run, the messages for missing files and a set-up chosen by the caller.
 #include "support.h"
 
 #include <fstream>
@@ -126,6 +126,28 @@ TEST_F(Display, FileWithoutFrameEndTwoFilesInOneRunAndLongVectorsAcrossRecords) 
     EXPECT_FALSE(failed);
     EXPECT_EQ(colour("b", 5000, 7000), 7);
     EXPECT_EQ(colour("b", 20000, 20000), 0);
+}
+
+TEST_F(Display, TheCallersSetUpFitsThePlotArea) {
+    d.setup = [](MetacodeDisplay& s, bool& bad, int32_t type) {
+        MCSETUP(s, bad, type);
+        if (bad) return;
+        graphics::GVIEWPORT(s.g, 0, 639, 0, 349); // the whole screen width
+        graphics::GWINDOW(s.g, 0.0f, 32767.0f, 0.0f, 32767.0f);
+    };
+    write_file = [this] {
+        ASSERT_TRUE(OPENMETA(p, meta()));
+        PLOTPEN(p, 29500, 2000, 0);
+        PLOTPEN(p, 29500, 30000, 1);
+        ENDFRAME(p);
+        CLOSEMETA(p);
+    };
+    show(R"({dump wide} "q")");
+    EXPECT_FALSE(failed);
+    int px = 0;
+    graphics::GWTOVX(d.g, 29500.0f, px);
+    EXPECT_GT(px, 478); // past the right edge of the default plot area
+    EXPECT_EQ(colour("wide", 29500, 16000), 7);
 }
 
 TEST_F(Display, PointModeMarksEveryPoint) {
