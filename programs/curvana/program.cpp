@@ -11,7 +11,6 @@
 #include "screens.h"
 #include "table.h"
 
-#include <fstream>
 #include <string>
 
 namespace sorvan::curvana {
@@ -92,29 +91,8 @@ void options(Curvana& c) {
 } // namespace
 
 void CURVANADEFS(Curvana& c) {
-    std::fstream in;
-    bool failed = false;
-    markmap::OPENFILE(in, engine::DEFAULTS_FILE, "OLD", failed);
-    std::string lines[3];
-    for (std::string& line : lines) {
-        if (failed || !std::getline(in, line)) {
-            failed = true;
-            break;
-        }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-    }
-    in.close();
-    if (failed) {
-        c.defs.prefix = FixedText<50>();
-        c.defs.intro = true;
-        return;
-    }
-    c.defs.prefix = lines[0];
-    c.defs.datafile = lines[1];
-    engine::PUTTEXT(c.form, "PREFIX", c.defs.prefix.view());
-    const FixedText<8> intro(lines[2]);
-    const std::string_view onoff = intro.view().substr(6, 2);
-    c.defs.intro = onoff == "on" || onoff == "ON";
+    // The data file name only proposes the parameter file names; it goes into no field.
+    markmap::MARKDEFS(c.form, c.defs, false);
 }
 
 void CURVANAMENU(Curvana& c) {

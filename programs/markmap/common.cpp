@@ -4,6 +4,8 @@
 #include "engine/display.h"
 #include "engine/editor.h"
 #include "engine/textscreen.h"
+#include "engine/values.h"
+#include "fortio/format.h"
 #include "fortio/read.h"
 #include "graphics/video.h"
 #include "platform/pc.h"
@@ -74,6 +76,54 @@ void OPENFILE(std::fstream& file, std::string_view name, std::string_view status
     error = !file.is_open();
 }
 
+void MARKDEFS(FormStorage& form, engine::Defaults& defs, bool data_field) {
+    std::fstream in;
+    bool failed = false;
+    OPENFILE(in, engine::DEFAULTS_FILE, "OLD", failed);
+    std::string lines[3];
+    for (std::string& line : lines) {
+        if (failed || !std::getline(in, line)) {
+            failed = true;
+            break;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+    }
+    in.close();
+    if (failed) {
+        defs.prefix = fortio::FixedText<50>();
+        defs.intro = true;
+        return;
+    }
+    defs.prefix = lines[0];
+    defs.datafile = lines[1];
+    engine::PUTTEXT(form, "PREFIX", defs.prefix.view());
+    if (data_field) engine::PUTTEXT(form, "DATA FILE", defs.datafile.view());
+    const fortio::FixedText<8> intro(lines[2]);
+    const std::string_view onoff = intro.view().substr(6, 2);
+    defs.intro = onoff == "on" || onoff == "ON";
+}
+
+namespace {
+
+const fortio::FixedText<10> AUTO("   Auto   ");
+
+engine::FieldName axis_field(const char* stem, char axis) {
+    return engine::FieldName(std::string(stem) + axis);
+}
+
+} // namespace
+
+void MARKRESET(FormStorage& form, int32_t axes) {
+    for (const char axis : {'X', 'Y'}) {
+        for (const char* stem : {"TIC BAS ", "TIC EXP ", "TIC FRC "})
+            engine::PUTTEXT(form, axis_field(stem, axis), AUTO.view());
+        engine::SETLIST(form, axis_field("TIC TYP ", axis), 4);
+        engine::SETLIST(form, axis_field("TIC LAB ", axis), 0);
+    }
+    engine::SETLIST(form, "AXES", axes);
+    engine::PUTTEXT(form, "METACODE", DEFAULT_METACODE);
+}
+
 void SQUEEZE(std::string& line) {
     const std::size_t n = fortio::trim(line).size();
     if (n <= 2) return;
@@ -87,6 +137,72 @@ void SQUEEZE(std::string& line) {
 int32_t LASTCOMMA(std::string_view text) {
     const std::size_t c = text.rfind(',');
     return c == std::string_view::npos ? 0 : int32_t(c + 1);
+}
+
+namespace {
+
+const char* const TICK_KEYS[5] = {"MAJOR/TYPE.", "MAJOR/BASE.", "NUMERIC/TYPE.",
+                                  "NUMERIC/EXPONENT.", "NUMERIC/FRACTION."};
+
+// The head of line k of an axis group: up to and including the comma before the value.
+std::string head(char axis, int32_t k) {
+    const std::string limit = axis == 'X' ? "X/" : "Y/";
+    const std::string side = axis == 'X' ? "BOTTOM" : "LEFT";
+    if (k == 1) return "F ('" + limit + "MINIMUM.',";
+    if (k == 2) return "F ('" + limit + "MAXIMUM.',";
+    return "F ('AXIS/" + side + "/" + TICK_KEYS[k - 3] + "',";
+}
+
+// Replaces the value part of line k: characters after the head up to `end` (1-based).
+void put_value(CommandLine& line, char axis, int32_t k, std::string_view value, std::size_t end) {
+    std::string s = line.str();
+    s.replace(0, end, fortio::pad(head(axis, k) + std::string(value) + ")", end));
+    line.assign(s);
+    if (k >= 3) SQUEEZE(line);
+}
+
+std::string text_or_null(FormStorage& form, const engine::FieldName& name) {
+    fortio::FixedText<10> t;
+    engine::GETTEXT(form, name, t);
+    return t == AUTO ? "1.E36" : t.str();
+}
+
+} // namespace
+
+void default_axis_lines(char axis, AxisGroup group) {
+    group[0] = head(axis, 1) + "0.)";
+    group[1] = head(axis, 2) + "0.)";
+    for (int32_t k = 3; k <= 7; ++k)
+        group[std::size_t(k - 1)] = head(axis, k) + "1.E36)";
+}
+
+void MARKAXES(FormStorage& form, char axis, AxisGroup group, float& lo, float& hi) {
+    lo = hi = 0.0f;
+    engine::GETREAL(form, axis_field("MIN ", axis), lo);
+    engine::GETREAL(form, axis_field("MAX ", axis), hi);
+    // The limit lines are not compacted: the number keeps its 13 columns.
+    group[0] = head(axis, 1) + fortio::put_f(lo, 13, 3) + ")";
+    group[1] = head(axis, 2) + fortio::put_f(hi, 13, 3) + ")";
+
+    int32_t k = 0;
+    std::string item;
+    engine::GETITEM(form, axis_field("TIC TYP ", axis), k, item);
+    const bool auto_type = fortio::FixedText<10>(item) == AUTO;
+    put_value(group[2], axis, 3, auto_type ? "1.E36" : std::to_string(k) + ".", 50);
+
+    put_value(group[3], axis, 4, text_or_null(form, axis_field("TIC BAS ", axis)), 50);
+
+    engine::GETITEM(form, axis_field("TIC LAB ", axis), k, item);
+    const fortio::FixedText<6> label(item);
+    const char* type = label == " None "   ? "0."
+                       : label == "Scien." ? "1."
+                       : label == "Expon." ? "2."
+                       : label == "No-Exp" ? "3."
+                                           : "1.E36";
+    put_value(group[4], axis, 5, type, 50);
+
+    put_value(group[5], axis, 6, text_or_null(form, axis_field("TIC EXP ", axis)), 47);
+    put_value(group[6], axis, 7, text_or_null(form, axis_field("TIC FRC ", axis)), 47);
 }
 
 namespace {

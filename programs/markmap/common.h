@@ -1,16 +1,19 @@
 // What markmap shares with curvana: the display type for the metacode display, screen and field
-// helpers over the form engine, the file opener, the plot-command interpreter and the plot frame.
+// helpers over the form engine, the file opener, the defaults file reader, the graph-option
+// defaults, the axis groups of the plot-command table, its interpreter and the plot frame.
 //
 // Library sorvan_markmap_common. APPLYLINE calls AUTOGRAPH, so an executable that links this
 // library also calls sorvan_link_ncar(<target>).
 #pragma once
 
+#include "engine/defaults.h"
 #include "engine/form.h"
 #include "fortio/fixed_text.h"
 #include "plotlib/package.h"
 
 #include <cstdint>
 #include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,7 +38,25 @@ void CLEARPANEL();
 // error := whether the open failed.
 void OPENFILE(std::fstream& file, std::string_view name, std::string_view status, bool& error);
 
+inline constexpr const char* DEFAULT_METACODE = "Metacode.met";
+
+// Reads "SORVAN.DEF": the prefix goes into the field PREFIX and, with data_field, the data file
+// name into DATA FILE. When it cannot be read the prefix is blanked and the intro switch set on.
+void MARKDEFS(engine::FormStorage& form, engine::Defaults& defs, bool data_field);
+// The tick and label fields of both axes and METACODE back to their defaults, and AXES to item
+// `axes` (in storage only).
+void MARKRESET(engine::FormStorage& form, int32_t axes);
+
 // Plot-command lines: "F ('KEYWORD.',value)" and the like (type letter, blank, then the call).
+using CommandLine = fortio::FixedText<50>;
+// Lines 1 to 7 of one axis group: the two limits, then the major tick type and base and the
+// numeric label type, exponent and fraction.
+using AxisGroup = std::span<CommandLine, 7>;
+// The group's default lines: limits 0., the rest left to AUTOGRAPH.
+void default_axis_lines(char axis, AxisGroup group);
+// Rebuilds the group of axis 'X' or 'Y' from that axis's graph-option fields; lo and hi get the
+// limits (the graph window on that axis).
+void MARKAXES(engine::FormStorage& form, char axis, AxisGroup group, float& lo, float& hi);
 // Removes every blank from the third character on; the line keeps its length.
 void SQUEEZE(std::string& line);
 template <std::size_t N> void SQUEEZE(fortio::FixedText<N>& line) {

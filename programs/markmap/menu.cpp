@@ -1,4 +1,4 @@
-// markmap's start-up and exit, its defaults file reader and the menu loops of its two screens.
+// markmap's start-up and exit and the menu loops of its two screens.
 #include "common.h"
 #include "engine/display.h"
 #include "engine/frame.h"
@@ -11,7 +11,6 @@
 #include "screens.h"
 #include "table.h"
 
-#include <fstream>
 #include <string>
 
 namespace sorvan::markmap {
@@ -76,33 +75,6 @@ void execute(Markmap& m) {
 
 } // namespace
 
-void MARKDEFS(Markmap& m) {
-    std::fstream in;
-    bool failed = false;
-    OPENFILE(in, engine::DEFAULTS_FILE, "OLD", failed);
-    std::string lines[3];
-    for (std::string& line : lines) {
-        if (failed || !std::getline(in, line)) {
-            failed = true;
-            break;
-        }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-    }
-    in.close();
-    if (failed) {
-        m.defs.prefix = FixedText<50>();
-        m.defs.intro = true;
-        return;
-    }
-    m.defs.prefix = lines[0];
-    m.defs.datafile = lines[1];
-    engine::PUTTEXT(m.form, "PREFIX", m.defs.prefix.view());
-    engine::PUTTEXT(m.form, "DATA FILE", m.defs.datafile.view());
-    const FixedText<8> intro(lines[2]);
-    const std::string_view onoff = intro.view().substr(6, 2);
-    m.defs.intro = onoff == "on" || onoff == "ON";
-}
-
 void MARKMENU(Markmap& m) {
     m.status = false;
     main_screen(m);
@@ -132,7 +104,7 @@ void MARKMAIN(Markmap& m) {
     engine::CLEARSCRN();
     DISPTYPE(m.display);
     plotlib::attach_ncar(m.pkg);
-    MARKDEFS(m);
+    MARKDEFS(m.form, m.defs, true);
     MARKTABLE(m);
     engine::EMPTYHOOK();
     if (m.defs.intro) tablix::INTROWAIT(m.form);

@@ -2,6 +2,7 @@
 // settings and selection, the plot package and the metacode display.
 #pragma once
 
+#include "common.h"
 #include "engine/defaults.h"
 #include "engine/form.h"
 #include "fortio/fixed_text.h"
@@ -22,9 +23,6 @@ inline constexpr int32_t MINVARS = 3;     // X, Y and the posted variable
 inline constexpr float MISSING = 1.0E31f; // at or above: missing
 inline constexpr int32_t TABLE_LINES = 14;
 inline constexpr int32_t GROUP_LINES = 7; // lines of one axis group; the X group comes first
-
-using CommandLine = FixedText<50>;
-inline constexpr const char* DEFAULT_METACODE = "Metacode.met";
 
 // The header and the three variables of the records kept, in file order; v is sorted in place
 // by the first Execute after a read, carrying the tags.

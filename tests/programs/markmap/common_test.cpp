@@ -113,4 +113,39 @@ TEST(FrameHelpers, OpenFileFindsOldFilesInAnyCaseAndRefusesMissingOnes) {
     EXPECT_TRUE(std::filesystem::exists(p.path("new.dat")));
 }
 
+// Runs the test body inside the program's folder, where the defaults file is looked for.
+struct InFolder {
+    std::filesystem::path was = std::filesystem::current_path();
+    explicit InFolder(const Program& p) { std::filesystem::current_path(p.folder.path); }
+    ~InFolder() { std::filesystem::current_path(was); }
+};
+
+TEST(FrameHelpers, DefaultsFileFillsThePrefixAndOnlyForMarkmapTheDataField) {
+    for (const bool data_field : {true, false}) {
+        Program p;
+        const InFolder here(p);
+        p.folder.write("SORVAN.DEF", "pre/\nwells.dat\nIntro on\n");
+        engine::PUTTEXT(p.m->form, "DATA FILE", "kept.dat");
+        MARKDEFS(p.m->form, p.m->defs, data_field);
+        EXPECT_EQ(p.m->defs.prefix, "pre/");
+        EXPECT_EQ(p.m->defs.datafile, "wells.dat");
+        EXPECT_TRUE(p.m->defs.intro);
+        std::string text;
+        engine::GETTEXT(p.m->form, "PREFIX", text);
+        EXPECT_EQ(fortio::trim(text), "pre/");
+        engine::GETTEXT(p.m->form, "DATA FILE", text);
+        EXPECT_EQ(fortio::trim(text), data_field ? "wells.dat" : "kept.dat") << data_field;
+    }
+    // Without the file the prefix is blanked, the intro shown and the fields kept.
+    Program p;
+    const InFolder here(p);
+    engine::PUTTEXT(p.m->form, "PREFIX", "old/");
+    MARKDEFS(p.m->form, p.m->defs, true);
+    EXPECT_EQ(fortio::trim(p.m->defs.prefix.view()), "");
+    EXPECT_TRUE(p.m->defs.intro);
+    std::string text;
+    engine::GETTEXT(p.m->form, "PREFIX", text);
+    EXPECT_EQ(fortio::trim(text), "old/");
+}
+
 } // namespace sorvan::markmap::testing
