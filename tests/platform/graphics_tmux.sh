@@ -2,36 +2,11 @@
 # The graphics demo on the terminal presenter inside tmux, as character art: the graphics screen
 # is drawn, fills a larger window after a resize, and text mode brings the text screen back.
 set -u
-BIN=${SORVAN_BIN_DIR:?}
-sock="sorvan-gfx-$$"
-dir=$(mktemp -d)
-trap 'tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$dir"' EXIT
+. "$(dirname "$0")/../support/tmux.sh"
 pane=gfx
-fail() {
-    echo "FAIL: $*"
-    echo "--- screen:"
-    tmux -L "$sock" capture-pane -p -t "$pane" 2>/dev/null
-    exit 1
-}
-screen() { tmux -L "$sock" capture-pane -p -t "$pane"; }
-# Rows holding block elements (U+2580..U+259F), the stuff of the character art.
-art_rows() { screen | LC_ALL=C grep -n "$(printf '\342\226[\200-\237]')" | cut -d: -f1; }
-poll() { # description, then a command that succeeds once the screen is right; up to 10 seconds
-    what=$1
-    shift
-    i=0
-    while [ $i -lt 200 ]; do
-        "$@" && return 0
-        sleep 0.05
-        i=$((i + 1))
-    done
-    fail "$what"
-}
-shows() { screen | grep -qF -- "$1"; }
 has_art() { [ -n "$(art_rows)" ]; }
 no_art() { [ -z "$(art_rows)" ]; }
 art_reaches() { [ "$(art_rows | tail -n 1)" -ge "$1" ] 2>/dev/null; }
-keys() { tmux -L "$sock" send-keys -t "$pane" "$@"; }
 
 cat >"$dir/pane.sh" <<EOF
 unset SORVAN_DISPLAY

@@ -3,27 +3,7 @@
 # stand-in keys, a child run, a too small window, and the terminal as it was after exit and
 # after SIGTERM.
 set -u
-BIN=${SORVAN_BIN_DIR:?}
-sock="sorvan-text-$$"
-dir=$(mktemp -d)
-trap 'tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$dir"' EXIT
-fail() {
-    echo "FAIL: $*"
-    echo "--- screen:"
-    tmux -L "$sock" capture-pane -p -t "$pane" 2>/dev/null
-    exit 1
-}
-screen() { tmux -L "$sock" capture-pane -p -t "$pane"; }
-wait_for() { # text; polls the screen for up to 10 seconds
-    i=0
-    while [ $i -lt 200 ]; do
-        screen | grep -qF -- "$1" && return 0
-        sleep 0.05
-        i=$((i + 1))
-    done
-    fail "'$1' did not appear"
-}
-keys() { tmux -L "$sock" send-keys -t "$pane" "$@"; }
+. "$(dirname "$0")/../support/tmux.sh"
 
 # The pane runs this: marks the normal screen, records the tty modes around the run.
 cat >"$dir/pane.sh" <<EOF
