@@ -8,19 +8,13 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$SORVAN_BIN_DIR/duomak
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL [$case]: $*"
-    failures=$((failures + 1))
-}
+. "$here/../../support/lib.sh"
 
 # start CASE: a fresh folder for the case.
 start() {
     case=$1
     dir=$work/$1
+    dumps=$dir
     mkdir -p "$dir"
 }
 
@@ -30,10 +24,6 @@ run() {
     status=$?
 }
 
-expect_status() { [ "$status" -eq "$1" ] || fail "exit status $status, expected $1 ($(cat "$dir/stderr"))"; }
-line() { sed -n "$(($2 + 1))p" "$dir/$1.txt"; }
-expect_line() { line "$1" "$2" | grep -qF -- "$3" || fail "$1 row $2 lacks '$3': '$(line "$1" "$2")'"; }
-expect_no_line() { ! line "$1" "$2" | grep -qF -- "$3" || fail "$1 row $2 shows '$3'"; }
 expect_same() { cmp -s "$1" "$2" || fail "$1 differs from $2"; }
 # defaults PREFIX NAME INTRO: the three lines of SORVAN.DEF.
 expect_defaults() {
@@ -193,8 +183,4 @@ expect_line quit 20 "Do you really want to QUIT? <Y/N>"
 [ -z "$(find "$dir" -name '*.pcf*')" ] || fail "pair files left: $(find "$dir" -name '*.pcf*')"
 expect_defaults "" "WELLS.DAT" "INTRO=ON"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
-echo "duomak headless: all cases passed"
+finish duomak
