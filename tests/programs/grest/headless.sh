@@ -6,27 +6,10 @@
 set -u
 grest=$SORVAN_BIN_DIR/grest
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-[ -n "${KEEP:-}" ] && echo "$work" || trap 'rm -rf "$work"' EXIT
-failures=0
-case=setup
-
-fail() {
-    echo "FAIL [$case]: $*"
-    failures=$((failures + 1))
-}
+. "$here/../../support/lib.sh"
 
 # run CASE VIDEO SCRIPT: grest in the work folder with the script on stdin.
-run() {
-    case=$1
-    mkdir -p "$work/$case"
-    (cd "$work" && SORVAN_VIDEO=$2 SORVAN_DUMP_DIR=$work/$case "$grest" >"$case.out" 2>"$case.err" <<<"$3")
-    status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status ($(cat "$work/$case.err"))"
-}
-
-line() { sed -n "$(($2 + 1))p" "$work/$case/$1.txt"; }
-expect_line() { line "$1" "$2" | grep -qF -- "$3" || fail "$1 row $2 lacks '$3': '$(line "$1" "$2")'"; }
+run() { run_case "$1" "$grest" "$3" SORVAN_VIDEO="$2"; }
 
 # The records of a grid file against the expected values, to 5 significant digits.
 expect_records() {
@@ -146,5 +129,4 @@ expect_line cells 20 "# of cells must be > 0 and <=100 (press a key)"
 expect_line angle 20 "Angle must be .GE. 0  and .LT. 180 - (press any key)"
 expect_line angleshown 16 "Ellipse Angle:        0.000"
 
-[ "$failures" -eq 0 ] && echo "grest headless: all cases passed"
-exit $((failures > 0))
+finish grest
