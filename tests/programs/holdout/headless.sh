@@ -5,27 +5,10 @@
 set -u
 holdout=$SORVAN_BIN_DIR/holdout
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT; [ -n "${KEEP:-}" ] && echo "$work"
-failures=0
-case=setup
-
-fail() {
-    echo "FAIL [$case]: $*"
-    failures=$((failures + 1))
-}
+. "$here/../../support/lib.sh"
 
 # run CASE SCRIPT: holdout in the work folder with the script on stdin, dumps in CASE/.
-run() {
-    case=$1
-    mkdir -p "$work/$case"
-    (cd "$work" && SORVAN_DUMP_DIR=$work/$case "$holdout" >"$case.out" 2>"$case.err" <<<"$2")
-    status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status ($(cat "$work/$case.err"))"
-}
-
-line() { sed -n "$(($2 + 1))p" "$work/$case/$1.txt"; }
-expect_line() { line "$1" "$2" | grep -qF -- "$3" || fail "$1 row $2 lacks '$3': '$(line "$1" "$2")'"; }
+run() { run_case "$1" "$holdout" "$2"; }
 
 cp "$here/fixtures/TRIAL.DAT" "$here/fixtures/TWO.DAT" "$work/"
 printf '%-50s\n%-14s\nINTRO=OFF\n' "" "TRIAL.DAT" >"$work/SORVAN.DEF"
@@ -104,5 +87,4 @@ expect_line samexy 20 "ERROR - X and Y must be different variables"
 expect_line reread 14 "Y coordinate      : Y"
 expect_line reread 7 "# Data points  :    6"
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish holdout
