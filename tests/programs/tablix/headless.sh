@@ -5,19 +5,13 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$SORVAN_BIN_DIR/tablix
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL [$case]: $*"
-    failures=$((failures + 1))
-}
+. "$here/../../support/lib.sh"
 
 # start CASE [PREFIX [NAME [INTRO]]]: a fresh folder with the fixtures and a defaults file.
 start() {
     case=$1
     dir=$work/$1
+    dumps=$dir
     mkdir -p "$dir"
     cp "$here"/fixtures/* "$dir/"
     printf '%-55s\n%-14s\n%s\n' "${2:-}" "${3:-WELLS.DAT}" "${4:-INTRO=OFF}" >"$dir/SORVAN.DEF"
@@ -30,8 +24,6 @@ run() {
     [ "$status" -eq 0 ] || fail "exit status $status ($(cat "$dir/stderr"))"
 }
 
-line() { sed -n "$(($2 + 1))p" "$dir/$1.txt"; }
-expect_line() { line "$1" "$2" | grep -qF -- "$3" || fail "$1 row $2 lacks '$3': '$(line "$1" "$2")'"; }
 expect_same() { cmp -s "$dir/$1" "$here/expected/$2" || fail "$1 differs from expected/$2"; }
 expect_no_file() { [ ! -e "$dir/$1" ] || fail "$1 was written"; }
 # defaults PREFIX NAME INTRO: the three lines tablix writes at exit.
@@ -250,5 +242,4 @@ run '"D" "C" "F" {Enter} "TARGET12.DAT" {Enter} "E" "y" {dump long} {Enter} "q" 
 expect_line long 20 "Path to file is too long...(Press any key)"
 expect_no_file abcdefghijklmnopqrstuvwxyz123/TARGET12.DAT
 
-[ "$failures" -eq 0 ] && echo "all tablix headless cases passed"
-exit "$failures"
+finish tablix
