@@ -5,30 +5,20 @@ set -u
 double_dir=$1
 bin=$SORVAN_BIN_DIR/sorvan
 golden=$(cd "$(dirname "$0")" && pwd)/golden
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL [$case]: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/../../support/lib.sh"
 
 # run CASE PATH SCRIPT: the launcher in its own folder with the script on stdin.
 run() {
     case=$1
     dir=$work/$1
+    dumps=$dir
     mkdir -p "$dir"
     (cd "$dir" && PATH=$2 SORVAN_DUMP_DIR=$dir "$bin" >stdout 2>stderr <<<"$3")
     status=$?
 }
 
-expect_status() { [ "$status" -eq "$1" ] || fail "exit status $status, expected $1 ($(cat "$dir/stderr"))"; }
 expect_stdout() { [ "$(cat "$dir/stdout")" == "$1" ] || fail "stdout '$(cat "$dir/stdout")', expected '$1'"; }
 
-# line DUMP ROW: a row of a text dump.
-line() { sed -n "$(($2 + 1))p" "$dir/$1.txt"; }
-expect_line() { line "$1" "$2" | grep -qF -- "$3" || fail "$1 row $2 lacks '$3': '$(line "$1" "$2")'"; }
 
 # attrs DUMP ROW COLUMN N: N attributes from (ROW, COLUMN) as hex pairs without separators.
 attrs() {
@@ -95,5 +85,4 @@ expect_selected after_missing "Scatter plots" 15 6
 expect_selected after_failed "Graphics preview utility" 15 46
 expect_line after_failed 20 "Use arrow keys"
 
-[ "$failures" -eq 0 ] && echo "all launcher cases passed"
-[ "$failures" -eq 0 ]
+finish launcher
