@@ -7,27 +7,7 @@ lagread=$1
 gammik=$SORVAN_BIN_DIR/gammik
 duomak=$SORVAN_BIN_DIR/duomak
 fixtures=$(cd "$(dirname "$0")" && pwd)/fixtures
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-case=setup
-
-fail() {
-    echo "FAIL [$case]: $*"
-    failures=$((failures + 1))
-}
-
-# run CASE PROGRAM SCRIPT: the program in the case's folder with the script on stdin.
-run() {
-    case=$1
-    (cd "$dir" && SORVAN_DUMP_DIR=$dir/$case "$2" >"$case.out" 2>"$case.err" <<<"$3")
-    status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status ($(cat "$dir/$case.err"))"
-}
-
-line() { sed -n "$(($2 + 1))p" "$dir/$case/$1.txt"; }
-expect_line() { line "$1" "$2" | grep -qF -- "$3" || fail "$1 row $2 lacks '$3': '$(line "$1" "$2")'"; }
-lacks_line() { line "$1" "$2" | grep -qF -- "$3" && fail "$1 row $2 shows '$3'"; }
+. "$(dirname "$0")/../../support/lib.sh"
 
 # A line of the results list: class count at column 5, distance and estimate with 3 decimals.
 entry() { printf '%5d %13.3f%13.3f' "$1" "$2" "$3"; }
@@ -38,12 +18,12 @@ cp "$fixtures/FIVE.DAT" "$dir/"
 printf '%-50s\n%-14s\nINTRO=OFF\n' "" "FIVE.DAT" >"$dir/SORVAN.DEF"
 
 # duomak writes the pair file: Files, keep the name, past its box and the pair file name, Execute.
-run duomak "$duomak" '"f" {Enter} {Enter} {Enter} "e" {Enter}'
+run_case duomak "$duomak" '"f" {Enter} {Enter} {Enter} "e" {Enter}'
 [ -s "$dir/FIVE.pcf" ] || fail "no pair file written"
 
 # The main road: the pair file named in the defaults, default lags, Execute, one class's details
 # and its lag results file, then the Madogram.
-run road "$gammik" '
+run_case road "$gammik" '
 "d" {Enter} {dump main} {Enter} {Enter} {dump data}
 "o" {dump options} "e" {dump results}
 "l" {Enter} {dump nopairs} {Enter}
@@ -69,7 +49,7 @@ expect_line results 16 "10 $(entry 4 10 1.25)"
 expect_line results 17 "11 $(entry 2 11.180 3.25)"
 expect_line results 8 "14 $(entry 2 14.142 2.5)"
 expect_line results 14 "20 $(entry 2 20.616 10.25)"
-for row in 7 8 9 10 11 12 13 14 15 18; do lacks_line results $row "  10.000"; done
+for row in 7 8 9 10 11 12 13 14 15 18; do expect_no_line results $row "  10.000"; done
 expect_line lag10 2 "Lag Number        :     10"
 expect_line lag10 3 "Number of Pairs   :      4"
 expect_line lag10 1 "Min Distance (GT) :        9.324"
@@ -107,7 +87,7 @@ want_records='2.0000 1.0000 10.0000 270.0000 1.0000 1.0000
 tail -n +10 "$dir/read.txt" | awk '$6 < last { exit 1 } { last = $6 }' || fail "records not by squared difference"
 
 # Directional: east-west within 30 degrees, then with a bandwidth of 4.
-run directional "$gammik" '
+run_case directional "$gammik" '
 "d" {Enter} {Enter} {Enter} "o"
 "d" "0" {Enter} "30" {Enter} {Enter} "e" {dump tol30} "q"
 "d" {Enter} {Enter} "4" {Enter} "e" {dump band4} "q"
@@ -117,12 +97,12 @@ expect_line tol30 3 "Total Pairs :          6"
 expect_line tol30 16 "10 $(entry 2 10 2.0)"
 expect_line tol30 17 "11 $(entry 2 11.180 3.25)"
 expect_line tol30 14 "20 $(entry 2 20.616 10.25)"
-lacks_line tol30 8 "14.142"
+expect_no_line tol30 8 "14.142"
 expect_line band4 3 "BandWidth :     4.000"
 expect_line band4 3 "Total Pairs :          2"
 expect_line band4 16 "10 $(entry 2 10 2.0)"
-lacks_line band4 17 "11.180"
-lacks_line band4 14 "20.616"
+expect_no_line band4 17 "11.180"
+expect_no_line band4 14 "20.616"
 
 # Refused pair files: cut short, not a pair file, too many pairs, missing. gammik goes on and
 # reads the good file afterwards.
@@ -130,7 +110,7 @@ head -c 200 "$dir/FIVE.pcf" >"$dir/TRUNC.pcf"
 echo "not a pair comparison file" >"$dir/NOTPCF.pcf"
 cp "$dir/FIVE.pcf" "$dir/MANY.pcf"
 printf '\x01\x40\x00\x00' | dd of="$dir/MANY.pcf" bs=1 seek=66 conv=notrunc status=none
-run refused "$gammik" '
+run_case refused "$gammik" '
 "d" "TRUNC.pcf" {Enter} {Enter} {Enter} {dump trunc} {Enter} {dump after_trunc}
 "d" "NOTPCF.pcf" {Enter} {dump marker} {Enter}
 "d" "MANY.pcf" {Enter} {dump many} {Enter} {dump many_exit} {Enter} {dump after_many}
@@ -140,7 +120,7 @@ run refused "$gammik" '
 expect_line trunc 11 "ERROR reading data file ..."
 expect_line trunc 13 "Datum  #     4   in the data file"
 expect_line trunc 20 " Press any key to exit "
-lacks_line after_trunc 13 "Datum"
+expect_no_line after_trunc 13 "Datum"
 expect_line marker 20 "Invalid file: Press any key to exit "
 expect_line many 14 "Check the file name, and that the"
 expect_line many 20 "too many pairs in pair file "
@@ -152,7 +132,7 @@ expect_line results 14 "20 $(entry 2 20.616 10.25)"
 
 # A second pair file in the run gets no default lags: Execute refuses until New Lags makes some.
 cp "$dir/FIVE.pcf" "$dir/AGAIN.pcf"
-run second "$gammik" '
+run_case second "$gammik" '
 "d" {Enter} {Enter} {Enter}
 "d" "AGAIN.pcf" {Enter} {Enter} {Enter} "o" {dump options} "e" {dump refused}
 "n" {Enter} {Enter} "5" {Enter} {dump newlags} "e" {dump results}
@@ -169,5 +149,4 @@ expect_line results 9 " 3 $(entry 4 12.661 2.875)"
 expect_line results 11 " 5 $(entry 2 20.616 10.25)"
 expect_line results 3 "Total Pairs :         10"
 
-echo "$((failures == 0 ? 1 : 0)) passed, $((failures == 0 ? 0 : 1)) failed"
-[ "$failures" -eq 0 ]
+finish gammik

@@ -4,6 +4,7 @@
 #include "graphics/kernel.h"
 #include "platform/fonts/glyphs.h"
 #include "platform/png.h"
+#include "support/dump_colours.h"
 
 #include <cstdint>
 #include <string>
@@ -11,26 +12,12 @@
 
 namespace sorvan::gammik::testing {
 
-// The 16 colours as the dumps show them.
-inline constexpr uint8_t kRgb[16][3] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
-
 struct Picture {
     platform::RgbImage image;
 
     bool loaded() const { return image.width > 0; }
     // The colour number at (x, row from the top); -1 off the picture or for no known colour.
-    int colour(int x, int row) const {
-        if (x < 0 || row < 0 || x >= image.width || row >= image.height) return -1;
-        const uint8_t* p = image.at(x, row);
-        for (int c = 0; c < 16; ++c)
-            if (p[0] == kRgb[c][0] && p[1] == kRgb[c][1] && p[2] == kRgb[c][2]) return c;
-        return -1;
-    }
+    int colour(int x, int row) const { return sorvan::testing::dump_colour(image, x, row); }
     bool lit(int x, int row) const { return colour(x, row) > 0; }
     // A pixel of colour c within r pixels (both ways) of (x, row).
     bool near(int x, int row, int c, int r = 1) const {

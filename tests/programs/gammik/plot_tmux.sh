@@ -2,35 +2,10 @@
 # gammik's plot screens on the terminal presenter inside tmux, as character art: each plot
 # replaces its text screen with a picture, and "q" brings back the screen it was chosen from.
 set -u
-BIN=${SORVAN_BIN_DIR:?}
 fixtures=$(cd "$(dirname "$0")" && pwd)/fixtures
-sock="sorvan-gammik-plots-$$"
-dir=$(mktemp -d)
-trap 'tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$dir"' EXIT
+. "$(dirname "$0")/../../support/tmux.sh"
 pane=plots
-fail() {
-    echo "FAIL: $*"
-    echo "--- screen:"
-    tmux -L "$sock" capture-pane -p -t "$pane" 2>/dev/null
-    exit 1
-}
-screen() { tmux -L "$sock" capture-pane -p -t "$pane"; }
-# Rows holding block elements (U+2580..U+259F), the stuff of the character art.
-art_rows() { screen | LC_ALL=C grep -c "$(printf '\342\226[\200-\237]')"; }
-poll() { # description, then a command that succeeds once the screen is right; up to 10 seconds
-    what=$1
-    shift
-    i=0
-    while [ $i -lt 200 ]; do
-        "$@" && return 0
-        sleep 0.05
-        i=$((i + 1))
-    done
-    fail "$what"
-}
-shows() { screen | grep -qF -- "$1"; }
-picture() { [ "$(art_rows)" -ge 20 ] && ! shows "$1"; }
-keys() { tmux -L "$sock" send-keys -t "$pane" "$@"; }
+picture() { [ "$(art_rows | wc -l)" -ge 20 ] && ! shows "$1"; }
 
 # The pair file of the five-sample fixture, written by duomak headless.
 cp "$fixtures/FIVE.DAT" "$dir/"
