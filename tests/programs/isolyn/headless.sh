@@ -7,33 +7,17 @@ set -u
 pixels=$1
 isolyn=$SORVAN_BIN_DIR/isolyn
 fixtures=$(cd "$(dirname "$0")" && pwd)/fixtures
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-case=setup
-
-fail() {
-    echo "FAIL [$case]: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/../../support/lib.sh"
 
 # run CASE SCRIPT: isolyn in the work folder with the script on stdin, dumps in CASE/.
-run() {
-    case=$1
-    mkdir -p "$work/$case"
-    (cd "$work" && SORVAN_DUMP_DIR=$work/$case "$isolyn" >"$case.out" 2>"$case.err" <<<"$2")
-    status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status ($(cat "$work/$case.err"))"
-}
+run() { run_case "$1" "$isolyn" "$2"; }
 
-line() { sed -n "$(($2 + 1))p" "$work/$case/$1.txt"; }
-expect_line() { line "$1" "$2" | grep -qF -- "$3" || fail "$1 row $2 lacks '$3': '$(line "$1" "$2")'"; }
 # expect_pixels DUMP WANT X ROW [X ROW ...]: WANT is the lit flags, one per point, e.g. "1 1 0".
 expect_pixels() {
     local dump=$1 want=$2
     shift 2
     local got
-    got=$("$pixels" "$work/$case/$dump.png" "$@" | tr '\n' ' ' | sed 's/ $//')
+    got=$("$pixels" lit "$dumps/$dump.png" "$@" | tr '\n' ' ' | sed 's/ $//')
     [ "$got" = "$want" ] || fail "$dump pixels at $*: '$got', wanted '$want'"
 }
 
@@ -96,5 +80,4 @@ expect_line nolevel 20 "No grid has been built yet - (press any key)"
 expect_line tension 20 "Spline Tension out of range, (forced to 2.5)"
 expect_line tension 1 "Spline Tension:  2.5"
 
-[ "$failures" -eq 0 ] && echo "isolyn headless: all cases passed"
-exit "$failures"
+finish isolyn
