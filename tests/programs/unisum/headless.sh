@@ -7,28 +7,10 @@ set -u
 pixels=$1
 unisum=$SORVAN_BIN_DIR/unisum
 fixtures=$(cd "$(dirname "$0")" && pwd)/fixtures
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-case=setup
-
-fail() {
-    echo "FAIL [$case]: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/../../support/lib.sh"
 
 # run CASE SCRIPT: unisum in the work folder with the script on stdin, dumps in CASE/.
-run() {
-    case=$1
-    mkdir -p "$work/$case"
-    (cd "$work" && SORVAN_DUMP_DIR=$work/$case SORVAN_PRINTER=${printer:-$work/printer.prn} "$unisum" \
-        >"$case.out" 2>"$case.err" <<<"$2")
-    status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status ($(cat "$work/$case.err"))"
-}
-
-line() { sed -n "$(($2 + 1))p" "$work/$case/$1.txt"; }
-expect_line() { line "$1" "$2" | grep -qF -- "$3" || fail "$1 row $2 lacks '$3': '$(line "$1" "$2")'"; }
+run() { run_case "$1" "$unisum" "$2" SORVAN_PRINTER="${printer:-$work/printer.prn}"; }
 
 cp "$fixtures/SMALL.DAT" "$fixtures/NEG.DAT" "$work/"
 printf '%-50s\n%-14s\nINTRO=OFF\n' "" "SMALL.DAT" >"$work/SORVAN.DEF"
@@ -87,10 +69,10 @@ at() {
 }
 hx() { at "$1" "$2" -1.2 7.7821875 -0.21 1.376025; }
 expect_colours() { # FILE X ROW COLOUR: the colour within a pixel of (X, ROW)
-    "$pixels" "$work/$case/$1.png" $2 $3 | grep -qw -- "$4" || fail "$1 at $2,$3 lacks colour $4"
+    "$pixels" colours "$dumps/$1.png" $2 $3 | grep -qw -- "$4" || fail "$1 at $2,$3 lacks colour $4"
 }
 lacks_colours() {
-    "$pixels" "$work/$case/$1.png" $2 $3 | grep -qw -- "$4" && fail "$1 at $2,$3 shows colour $4"
+    "$pixels" colours "$dumps/$1.png" $2 $3 | grep -qw -- "$4" && fail "$1 at $2,$3 shows colour $4"
 }
 [ -f "$work/plots/hist.png" ] || fail "no histogram picture"
 expect_colours hist $(hx 0 0) 7        # the frame's corner
@@ -141,5 +123,4 @@ expect_line logres 9 "# Retained      :     2"
 expect_line logres 15 "Maximum Value   :        2.3026"
 [ "$(sed -n 2p "$work/SORVAN.DEF")" == "NEG.DAT       " ] || fail "defaults: $(sed -n 2p "$work/SORVAN.DEF")"
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish unisum
