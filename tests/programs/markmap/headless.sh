@@ -8,27 +8,11 @@ set -u
 probe=$1
 markmap=$SORVAN_BIN_DIR/markmap
 fixtures=$(cd "$(dirname "$0")" && pwd)/fixtures
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-case=setup
-
-fail() {
-    echo "FAIL [$case]: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/../../support/lib.sh"
 
 # run CASE SCRIPT: markmap in the work folder with the script on stdin, dumps in CASE/.
-run() {
-    case=$1
-    mkdir -p "$work/$case"
-    (cd "$work" && SORVAN_DUMP_DIR=$work/$case "$markmap" >"$case.out" 2>"$case.err" <<<"$2")
-    status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status ($(cat "$work/$case.err"))"
-}
+run() { run_case "$1" "$markmap" "$2"; }
 
-line() { sed -n "$(($2 + 1))p" "$work/$case/$1.txt"; }
-expect_line() { line "$1" "$2" | grep -qF -- "$3" || fail "$1 row $2 lacks '$3': '$(line "$1" "$2")'"; }
 defaults() { printf '%-50s\n%-14s\nINTRO=OFF\n' "" "$1" >"$work/SORVAN.DEF"; }
 word() { od -An -tu2 -j $(($1 * 2)) -N2 "$2" | tr -d ' '; }
 
@@ -118,5 +102,4 @@ expect_line intro 20 "Press any key to begin the program"
 expect_line main 6 " Data :                "
 [ "$(sed -n 3p "$work/SORVAN.DEF")" = "INTRO=ON" ] || fail "defaults file: $(cat "$work/SORVAN.DEF")"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "markmap headless: all cases passed"
+finish markmap

@@ -6,6 +6,7 @@
 //                                   maps to on the EGA display, and the screen colours near it
 #include "metacode_read.h"
 #include "platform/png.h"
+#include "support/dump_colours.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,21 +16,7 @@
 namespace {
 
 using sorvan::markmap::testing::read_metacode;
-
-constexpr unsigned char PALETTE[16][3] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
-
-int colour(const sorvan::platform::RgbImage& png, int x, int row) {
-    if (x < 0 || row < 0 || x >= png.width || row >= png.height) return -1;
-    const unsigned char* c = png.at(x, row);
-    for (int k = 0; k < 16; ++k)
-        if (std::memcmp(c, PALETTE[k], 3) == 0) return k;
-    return -1;
-}
+using sorvan::testing::dump_colour;
 
 } // namespace
 
@@ -62,7 +49,7 @@ int main(int argc, char** argv) {
         std::set<int> seen;
         for (int dx = -4; dx <= 4; ++dx)
             for (int dy = -4; dy <= 4; ++dy)
-                seen.insert(colour(*png, x + dx, row + dy));
+                seen.insert(dump_colour(*png, x + dx, row + dy));
         std::printf("%s %d %d", t.colour.c_str(), x, row);
         for (const int c : seen)
             std::printf(" %d", c);
