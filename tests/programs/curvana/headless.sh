@@ -7,32 +7,15 @@ set -u
 pixels=$1
 curvana=$SORVAN_BIN_DIR/curvana
 fixtures=$(cd "$(dirname "$0")" && pwd)/fixtures
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-case=setup
-
-fail() {
-    echo "FAIL [$case]: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/../../support/lib.sh"
 
 # run CASE SCRIPT [VIDEO]: curvana in the work folder with the script on stdin.
-run() {
-    case=$1
-    mkdir -p "$work/$case"
-    (cd "$work" && SORVAN_VIDEO=${3:-ega} SORVAN_DUMP_DIR=$work/$case "$curvana" \
-        >"$case.out" 2>"$case.err" <<<"$2")
-    status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status ($(cat "$work/$case.err"))"
-}
+run() { run_case "$1" "$curvana" "$2" SORVAN_VIDEO="${3:-ega}"; }
 
-line() { sed -n "$(($2 + 1))p" "$work/$case/$1.txt"; }
-expect_line() { line "$1" "$2" | grep -qF -- "$3" || fail "$1 row $2 lacks '$3': '$(line "$1" "$2")'"; }
 # expect_colour DUMP X ROW COLOUR: the colour is among the 3 x 3 pixels round (X, ROW).
 expect_colour() {
-    "$pixels" "$work/$case/$1.png" "$2" "$3" | grep -qw -- "$4" ||
-        fail "$1 ($2, $3) lacks colour $4: $("$pixels" "$work/$case/$1.png" "$2" "$3")"
+    "$pixels" colours "$dumps/$1.png" "$2" "$3" | grep -qw -- "$4" ||
+        fail "$1 ($2, $3) lacks colour $4: $("$pixels" colours "$dumps/$1.png" "$2" "$3")"
 }
 # Where a graph point lands on a 640-pixel EGA screen with the bottom legend: the grid spans
 # 0.15..0.95 of the width and 0.2..0.8 of the height over X 1..5 and Y 0..10.
@@ -66,7 +49,7 @@ expect_line limits 7 "Min  :         1.000           0.000"
 expect_line limits 8 "Max  :         5.000          10.000"
 expect_line after 0 "O P T I O N S"
 [ -f "$work/road/graph.png" ] || fail "no graph dump"
-[ "$("$pixels" "$work/road/graph.png")" = "640 350" ] || fail "graph is not 640 x 350"
+[ "$("$pixels" size "$work/road/graph.png")" = "640 350" ] || fail "graph is not 640 x 350"
 vpf=$work/CURVES.vpf
 [ "$(wc -l <"$vpf")" -eq 52 ] || fail "parameter file has $(wc -l <"$vpf") lines"
 sed -n 11p "$vpf" | grep -q "^WASTE  " || fail "curve 2 is not WASTE: $(sed -n 11p "$vpf")"
@@ -77,7 +60,7 @@ sed -n 52p "$vpf" | grep -qx "Yes" || fail "regression not saved"
 expect_colour graph "$(px 1.5)" "$(row 3.5)" 9
 expect_colour graph "$(px 4.5)" "$(row 9)" 7
 expect_colour graph 0 175 7
-"$pixels" "$work/road/graph.png" "$(px 2)" "$(row 9)" | grep -qx " 0" || fail "the upper left is not empty"
+"$pixels" colours "$work/road/graph.png" "$(px 2)" "$(row 9)" | grep -qx " 0" || fail "the upper left is not empty"
 cp "$work/Metacode.met" "$work/first.met"
 
 # The same graph read back from its parameter file: the proposed name, Read, Execute.
@@ -90,8 +73,8 @@ cmp -s "$work/road/graph.png" "$work/reread/graph.png" || fail "the graph differ
 
 # On a Hercules card the graph fills 720 pixels: the border stands at the last column.
 run hercules '"r" {Enter} "e" {Enter} {dump graph} "q" "q" "q" "y"' hercules
-[ "$("$pixels" "$work/hercules/graph.png")" = "720 348" ] || fail "graph is not 720 x 348"
-"$pixels" "$work/hercules/graph.png" 719 174 | grep -qw 1 || fail "no border at the right edge"
+[ "$("$pixels" size "$work/hercules/graph.png")" = "720 348" ] || fail "graph is not 720 x 348"
+"$pixels" colours "$work/hercules/graph.png" 719 174 | grep -qw 1 || fail "no border at the right edge"
 
 # A minimum of zero on a logarithmic Y axis is refused although GRADE's values are all positive:
 # the graph package would stop the program over it.
@@ -118,5 +101,4 @@ expect_line nodata 20 "ERROR - Data file not specified"
 expect_line notfound 20 "ERROR - data file not found"
 grep -q "^CURVES.DAT" "$work/SORVAN.DEF" && fail "a file not found became the data file"
 
-[ "$failures" -eq 0 ] && echo "all curvana headless cases passed"
-exit "$failures"
+finish curvana
