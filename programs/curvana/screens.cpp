@@ -18,7 +18,8 @@ using engine::Help;
 using engine::HelpLine;
 using engine::LinkTo;
 
-constexpr engine::Flags PLAIN = {0, 2}; // highlighted while edited
+using engine::PLAIN;
+using engine::prompt_help;
 
 const std::string PM = "\xF1"; // the plus-minus sign of the screen's code page
 
@@ -37,10 +38,6 @@ Help main_help(const char* line, std::vector<const char*> panel) {
 }
 Help option_help(const char* line, std::vector<const char*> panel) {
     return item_help(line, 9, 48, 27, std::move(panel));
-}
-
-Help row20(const std::string& text) {
-    return Help({{20, 2, 0, text}});
 }
 
 std::vector<std::string> digits() {
@@ -116,9 +113,9 @@ void main_screen(FormBuilder& b) {
                         {16, 42, 0, " when the file is used.           "},
                         {17, 42, 0, "  (Press the <Enter> key to exit) "}}))
         .text("PARAMETER", 14, 6, 25, PLAIN, {"MAINMENU", 0, 0, 0, 0},
-              row20("Enter the input parameter file name"))
+              prompt_help("Enter the input parameter file name"))
         .text("OPARAMETER", 14, 8, 25, PLAIN, {"MAINMENU", 0, 0, 0, 0},
-              row20("Enter the output parameter file name"));
+              prompt_help("Enter the output parameter file name"));
 }
 
 void options_screen(FormBuilder& b) {
@@ -176,15 +173,15 @@ void options_screen(FormBuilder& b) {
               option_help("Exit to the main menu",
                           {"           Quit", "Use this option to return", "to the main menu."}))
         .text("DATA FILE", 14, 2, 19, PLAIN, {"EDITMENU", 0, 0, 0, 0},
-              row20("Enter the  name of the data file"))
+              prompt_help("Enter the  name of the data file"))
         .toggle("REGRESS", 3, 2, 62, PLAIN, {"EDITMENU", 0, 0, 0, 0}, {" No", "Yes"},
-                row20("Indicate whether to include regression (use <space> bar)"))
+                prompt_help("Indicate whether to include regression (use <space> bar)"))
         .toggle("LEGEND", 6, 4, 62, PLAIN, {"EDITMENU", 0, 0, 0, 0}, {"Bottom", "Right ", "None  "},
-                row20("Select the legend position (use <space> bar)"))
+                prompt_help("Select the legend position (use <space> bar)"))
         .text("METACODE", 14, 4, 19, PLAIN, {"EDITMENU", 0, 0, 0, 0},
-              row20("Enter the name of the metacode (graph) file"))
+              prompt_help("Enter the name of the metacode (graph) file"))
         .toggle("XVAR", 10, 9, 2, PLAIN, {"Y VAR C1", "EDITMENU", "Y VAR C1", 0, 0}, MAXVARS,
-                row20("Select the independent variable (use <space> bar)"));
+                prompt_help("Select the independent variable (use <space> bar)"));
 
     const char* const ordinals[MAXCURVES] = {"first",  "second", "third",
                                              "fourth", "fifth",  "sixth"};
@@ -192,7 +189,7 @@ void options_screen(FormBuilder& b) {
         const LinkTo up = r == 1 ? LinkTo("XVAR") : LinkTo(field("Y VAR C", r - 1));
         const LinkTo down = r == MAXCURVES ? LinkTo("EDITMENU") : LinkTo(field("Y VAR C", r + 1));
         b.toggle(field("Y VAR C", r), 10, 11 + r, 2, PLAIN, {down, up, down, 0, 0}, MAXVARS + 1,
-                 row20(std::string("Select the ") + ordinals[r - 1] +
+                 prompt_help(std::string("Select the ") + ordinals[r - 1] +
                        " curve variable (use <space> bar)"));
     }
     const std::vector<std::string> colours = {"Black ", "Blue  ", "Red   ",
@@ -204,15 +201,15 @@ void options_screen(FormBuilder& b) {
         b.toggle(
              field("STYPE C", r), 1, 11 + r, 21, PLAIN,
              {at("LTYPE C", r), at("STYPE C", r - 1), at("STYPE C", r + 1), 0, at("LTYPE C", r)},
-             digits(), row20("Select symbol type - 0 = no symbol  (use <space> bar)"))
+             digits(), prompt_help("Select symbol type - 0 = no symbol  (use <space> bar)"))
             .toggle(field("LTYPE C", r), 1, 11 + r, 33, PLAIN,
                     {at("COLOR C", r), at("LTYPE C", r - 1), at("LTYPE C", r + 1), at("STYPE C", r),
                      at("COLOR C", r)},
-                    digits(), row20("Select line type - 0=no line (use <space> bar)"))
+                    digits(), prompt_help("Select line type - 0=no line (use <space> bar)"))
             .toggle(field("COLOR C", r), 6, 11 + r, 39, PLAIN,
                     {at("STYPE C", r + 1), at("COLOR C", r - 1), at("COLOR C", r + 1),
                      at("LTYPE C", r), 0},
-                    colours, row20("Select line color (use <space> bar)"));
+                    colours, prompt_help("Select line color (use <space> bar)"));
     }
 }
 
@@ -259,60 +256,60 @@ void graph_screen(FormBuilder& b) {
         .item("BG QUIT", "Quit", 22, 71, PLAIN, {999, 0, 0, -1, -5},
               Help({{23, 2, 0, "Return to the previous menu"}}))
         .toggle("AXES", 4, 3, 30, PLAIN, {"MIN X", "BG MENU", "MIN X", 0, 0},
-                {"Half", "Full", "Grid"}, row20("Select X axis style (use <space> bar)"));
+                {"Half", "Full", "Grid"}, prompt_help("Select X axis style (use <space> bar)"));
 
     const std::vector<std::string> types = {"   None   ", PM + " Base*k ", PM + "Base*10^k",
                                             PM + " Base^k ", "   Auto   "};
     const std::vector<std::string> labels = {" Auto ", " None ", "Scien.", "Expon.", "No-Exp"};
     const std::vector<std::string> scales = {"       Linear", "          Log"};
     b.real("TIC BAS X", 10, 5, 54, PLAIN, {"TIC TYP X", "BG MENU", "TIC TYP X", 0, "TIC BAS Y"},
-           row20("Enter base value for spacing major tick marks along axis"))
+           prompt_help("Enter base value for spacing major tick marks along axis"))
         .real("TIC BAS Y", 10, 5, 66, PLAIN, {"TIC TYP Y", "BG MENU", "TIC TYP Y", "TIC BAS X", 0},
-              row20("Enter base value for spacing major tick marks along axis"))
+              prompt_help("Enter base value for spacing major tick marks along axis"))
         .toggle("TIC TYP X", 10, 6, 54, PLAIN,
                 {"TIC LAB X", "TIC BAS X", "TIC LAB X", 0, "TIC TYP Y"}, types,
-                row20("Select where major tick marks are placed along axis  (use <space> bar)"))
+                prompt_help("Select where major tick marks are placed along axis  (use <space> bar)"))
         .toggle("TIC TYP Y", 10, 6, 66, PLAIN,
                 {"TIC LAB Y", "TIC BAS Y", "TIC LAB Y", "TIC TYP X", 0}, types,
-                row20("Select type of tic spacing  (use <space> bar)"))
+                prompt_help("Select type of tic spacing  (use <space> bar)"))
         .toggle("TIC LAB X", 6, 7, 56, PLAIN,
                 {"TIC FRC X", "TIC TYP X", "TIC FRC X", 0, "TIC LAB Y"}, labels,
-                row20("Select type of tic labeling  (use <space> bar)"))
+                prompt_help("Select type of tic labeling  (use <space> bar)"))
         .toggle("TIC LAB Y", 6, 7, 68, PLAIN,
                 {"TIC FRC Y", "TIC TYP Y", "TIC FRC Y", "TIC LAB X", 0}, labels,
-                row20("Select type of tic labeling  (use <space> bar)"))
+                prompt_help("Select type of tic labeling  (use <space> bar)"))
         .real("TIC FRC X", 10, 8, 54, PLAIN,
               {"TIC EXP X", "TIC LAB X", "TIC EXP X", 0, "TIC FRC Y"},
-              row20("Enter the number of decimal places"))
+              prompt_help("Enter the number of decimal places"))
         .real("TIC FRC Y", 10, 8, 66, PLAIN,
               {"TIC EXP Y", "TIC LAB Y", "TIC EXP Y", "TIC FRC X", 0},
-              row20("Enter the number of decimal places"))
+              prompt_help("Enter the number of decimal places"))
         .real("TIC EXP X", 10, 9, 54, PLAIN, {"TIC BAS Y", "TIC FRC X", "BG MENU", 0, "TIC EXP Y"},
-              row20("Enter the value for the exponent"))
+              prompt_help("Enter the value for the exponent"))
         .real("TIC EXP Y", 10, 9, 66, PLAIN, {"BG MENU", "TIC FRC Y", "BG MENU", "TIC EXP X", 0},
-              row20("Enter the value for the exponent"))
+              prompt_help("Enter the value for the exponent"))
         .text("TITLE", 60, 13, 17, PLAIN, {"SUBTITLE1", "BG MENU", "SUBTITLE1", 0, 0},
-              row20("Enter title  (up to 60 characters)"))
+              prompt_help("Enter title  (up to 60 characters)"))
         .text("SUBTITLE1", 60, 14, 17, PLAIN, {"SUBTITLE2", "TITLE", "SUBTITLE2", 0, 0},
-              row20("Enter subtitle  (up to 60 characters)"))
+              prompt_help("Enter subtitle  (up to 60 characters)"))
         .text("SUBTITLE2", 60, 15, 17, PLAIN, {"X LABEL", "SUBTITLE1", "X LABEL", 0, 0},
-              row20("Enter subtitle  (up to 60 characters)"))
+              prompt_help("Enter subtitle  (up to 60 characters)"))
         .text("X LABEL", 60, 17, 17, PLAIN, {"Y LABEL", "SUBTITLE2", "Y LABEL", 0, 0},
-              row20("Enter label for X axis  (up to 60 characters)"))
+              prompt_help("Enter label for X axis  (up to 60 characters)"))
         .text("Y LABEL", 60, 18, 17, PLAIN, {"BG MENU", "X LABEL", "BG MENU", 0, 0},
-              row20("Enter label for Y axis  (up to 60 characters)"))
+              prompt_help("Enter label for Y axis  (up to 60 characters)"))
         .real("MIN X", 13, 7, 10, PLAIN, {"MAX X", "AXES", "MAX X", 0, "MIN Y"},
-              row20("Enter the minimum X value (up to 13 digits)"))
+              prompt_help("Enter the minimum X value (up to 13 digits)"))
         .real("MIN Y", 13, 7, 26, PLAIN, {"MAX Y", "AXES", "MAX Y", "MIN X", 0},
-              row20("Enter the minimum Y value (up to 13 digits)"))
+              prompt_help("Enter the minimum Y value (up to 13 digits)"))
         .real("MAX X", 13, 8, 10, PLAIN, {"MIN Y", "MIN X", "SCALE X", 0, "MAX Y"},
-              row20("Enter the maximum X value (up to 13 digits)"))
+              prompt_help("Enter the maximum X value (up to 13 digits)"))
         .real("MAX Y", 13, 8, 26, PLAIN, {"SCALE X", "MIN Y", "SCALE Y", "MAX X", 0},
-              row20("Enter the maximum Y value (up to 13 digits)"))
+              prompt_help("Enter the maximum Y value (up to 13 digits)"))
         .toggle("SCALE X", 13, 9, 10, PLAIN, {"SCALE Y", "MAX X", "BG MENU", 0, "SCALE Y"}, scales,
-                row20("Select scale for X axis (use <space> bar)"))
+                prompt_help("Select scale for X axis (use <space> bar)"))
         .toggle("SCALE Y", 13, 9, 26, PLAIN, {"BG MENU", "MAX Y", "BG MENU", "SCALE X", 0}, scales,
-                row20("Select scale for Y axis (use <space> bar)"));
+                prompt_help("Select scale for Y axis (use <space> bar)"));
 }
 
 } // namespace
