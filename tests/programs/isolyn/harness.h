@@ -6,51 +6,22 @@
 #include "platform/pc.h"
 #include "programs/isolyn/screens.h"
 #include "programs/isolyn/state.h"
+#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace sorvan::isolyn::testing {
 
-// n characters of row `row` from column `column`.
-inline std::string screen_text(int row, int column, int n) {
-    std::string s;
-    for (int k = 0; k < n; ++k)
-        s += char(platform::peek(0xB800, uint16_t(row * 160 + (column + k) * 2)));
-    return s;
-}
-
-struct Folder {
-    static inline int made = 0;
-    std::string path = ::testing::TempDir() + "isolyn-test-" + std::to_string(getpid()) + "-" +
-                       std::to_string(++made);
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() { std::filesystem::remove_all(path); }
-    void write(const std::string& name, const std::string& text) const {
-        std::ofstream(path + "/" + name, std::ios::binary) << text;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path + "/" + name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    bool has(const std::string& name) const { return std::filesystem::exists(path + "/" + name); }
-};
+using sorvan::testing::Folder;
+using sorvan::testing::screen_text;
 
 // Row `row` of the text dump NAME.txt written by {dump NAME}.
 inline std::string dump_row(const Folder& f, const std::string& name, int row) {
-    std::istringstream in(f.read(name + ".txt"));
-    std::string line;
-    for (int k = 0; k <= row && std::getline(in, line); ++k) {
-    }
-    return line;
+    return f.dump_row(name, row);
 }
 
 struct Program {
