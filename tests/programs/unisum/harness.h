@@ -8,37 +8,18 @@
 #include "platform/pc.h"
 #include "programs/unisum/screens.h"
 #include "programs/unisum/state.h"
+#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace sorvan::unisum::testing {
 
-// Row `row` from column `column`, n characters of the text screen.
-inline std::string screen_text(int row, int column, int n) {
-    std::string s;
-    for (int k = 0; k < n; ++k)
-        s += char(platform::peek(0xB800, uint16_t(row * 160 + (column + k) * 2)));
-    return s;
-}
-
-struct Folder {
-    static inline int made = 0;
-    std::string path = ::testing::TempDir() + "unisum-test-" + std::to_string(getpid()) + "-" +
-                       std::to_string(++made);
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() { std::filesystem::remove_all(path); }
-    void write(const std::string& name, const std::string& text) const {
-        std::ofstream(path + "/" + name, std::ios::binary) << text;
-    }
-};
+using sorvan::testing::Folder;
+using sorvan::testing::screen_text;
 
 struct Program {
     Folder folder;
