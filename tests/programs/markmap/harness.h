@@ -9,18 +9,14 @@
 #include "plotlib/ncar.h"
 #include "programs/markmap/screens.h"
 #include "programs/markmap/state.h"
+#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 extern "C" {
 void aggetf_(const char* name, float* value, std::size_t name_len);
@@ -34,24 +30,8 @@ inline float autograph(const std::string& name) {
     return v;
 }
 
-// n characters of the text screen from row, column.
-inline std::string screen_text(int row, int column, int n) {
-    std::string s;
-    for (int k = 0; k < n; ++k)
-        s += char(platform::peek(0xB800, uint16_t(row * 160 + (column + k) * 2)));
-    return s;
-}
-
-struct Folder {
-    static inline int made = 0;
-    std::string path = ::testing::TempDir() + "markmap-test-" + std::to_string(getpid()) + "-" +
-                       std::to_string(++made);
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() { std::filesystem::remove_all(path); }
-    void write(const std::string& name, const std::string& text) const {
-        std::ofstream(path + "/" + name, std::ios::binary) << text;
-    }
-};
+using sorvan::testing::Folder;
+using sorvan::testing::screen_text;
 
 struct Program {
     Folder folder;
