@@ -12,6 +12,7 @@
 #include "programs/gammik/pcfread.h"
 #include "programs/gammik/program.h"
 #include "programs/gammik/screens.h"
+#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
@@ -29,27 +30,8 @@ namespace {
 using engine::FieldName;
 using engine::FINDFIELD;
 
-std::string screen_text(int row, int column, int n) {
-    std::string s;
-    for (int k = 0; k < n; ++k)
-        s += char(platform::peek(0xB800, uint16_t(row * 160 + (column + k) * 2)));
-    return s;
-}
-
-// A folder of this process for the test's files and dumps.
-struct Folder {
-    std::string path = ::testing::TempDir() + "gammik-program-" + std::to_string(getpid());
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() { std::filesystem::remove_all(path); }
-    // Row `row` of a text dump.
-    std::string dump_row(const std::string& name, int row) const {
-        std::ifstream in(path + "/" + name + ".txt");
-        std::string line;
-        for (int r = 0; r <= row && std::getline(in, line); ++r) {
-        }
-        return line;
-    }
-};
+using sorvan::testing::Folder;
+using sorvan::testing::screen_text;
 
 // A machine fed by `keys`, and gammik's state with its screens.
 struct Program {
