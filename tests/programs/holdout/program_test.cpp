@@ -11,6 +11,7 @@
 #include "programs/holdout/program.h"
 #include "programs/holdout/reader.h"
 #include "programs/holdout/screens.h"
+#include "support/harness.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +26,8 @@
 namespace sorvan::holdout {
 namespace {
 
-std::string screen_text(int row, int column, int n) {
-    std::string s;
-    for (int k = 0; k < n; ++k)
-        s += char(platform::peek(0xB800, uint16_t(row * 160 + (column + k) * 2)));
-    return s;
-}
-
-struct Folder {
-    std::string path = ::testing::TempDir() + "holdout-program-" + std::to_string(getpid());
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() { std::filesystem::remove_all(path); }
-};
+using sorvan::testing::Folder;
+using sorvan::testing::screen_text;
 
 // A machine fed by `keys`, holdout's state on a text-only adapter, and a data file of records.
 struct Program {
