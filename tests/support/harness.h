@@ -1,5 +1,5 @@
-// What the program tests share on a headless machine: the text screen read back, and a folder of
-// the test's own for fixtures and dumps.
+// What the program tests share on a headless machine: the text screen read back, a folder of the
+// test's own for fixtures and dumps, and data files.
 #pragma once
 
 #include "platform/pc.h"
@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -48,5 +50,19 @@ struct Folder {
         return line;
     }
 };
+
+// A data file titled "test data": the variables (name, unit) and the records as written.
+inline std::string data_file(const std::vector<std::pair<std::string, std::string>>& vars,
+                             const std::vector<std::string>& records) {
+    std::string s = "test data\n" + std::to_string(vars.size()) + "\n";
+    for (const auto& [name, unit] : vars) {
+        std::string line = name;
+        line.resize(10, ' ');
+        s += line + unit + "\n";
+    }
+    for (const std::string& r : records)
+        s += r + "\n";
+    return s;
+}
 
 } // namespace sorvan::testing
