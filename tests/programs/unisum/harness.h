@@ -18,6 +18,7 @@
 
 namespace sorvan::unisum::testing {
 
+using sorvan::testing::data_file;
 using sorvan::testing::Folder;
 using sorvan::testing::screen_text;
 
@@ -48,19 +49,5 @@ struct Program {
         u->st.upper = NOLIMIT;
     }
 };
-
-// A data file: the title, the variables (name, unit) and the records.
-inline std::string data_file(const std::vector<std::pair<std::string, std::string>>& vars,
-                             const std::vector<std::string>& records) {
-    std::string s = "unisum test data\n" + std::to_string(vars.size()) + "\n";
-    for (const auto& [name, unit] : vars) {
-        std::string line = name;
-        line.resize(10, ' ');
-        s += line + unit + "\n";
-    }
-    for (const std::string& r : records)
-        s += r + "\n";
-    return s;
-}
 
 } // namespace sorvan::unisum::testing
