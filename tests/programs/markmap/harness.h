@@ -30,6 +30,7 @@ inline float autograph(const std::string& name) {
     return v;
 }
 
+using sorvan::testing::data_file;
 using sorvan::testing::Folder;
 using sorvan::testing::screen_text;
 
@@ -46,19 +47,5 @@ struct Program {
     }
     std::string path(const std::string& name) const { return folder.path + "/" + name; }
 };
-
-// A data file: title, variables (name, unit) and records as written.
-inline std::string data_file(const std::vector<std::pair<std::string, std::string>>& vars,
-                             const std::vector<std::string>& records) {
-    std::string s = "markmap test data\n" + std::to_string(vars.size()) + "\n";
-    for (const auto& [name, unit] : vars) {
-        std::string line = name;
-        line.resize(10, ' ');
-        s += line + unit + "\n";
-    }
-    for (const std::string& r : records)
-        s += r + "\n";
-    return s;
-}
 
 } // namespace sorvan::markmap::testing
