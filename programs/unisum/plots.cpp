@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace sorvan::unisum {
 namespace {
@@ -42,6 +43,9 @@ std::string left(std::string s) {
     engine::LEFTJUST(s);
     return std::string(fortio::trim(s));
 }
+
+// From one row of probability axis labels to the next, in pixels.
+int LABEL_PITCH(const GraphicsState& g) { return std::max(1, int(g.colour.char_size)) + 2; }
 
 } // namespace
 
@@ -130,18 +134,83 @@ void HISTGRAPH(Unisum& u) {
     GKEYLOOP(g);
 }
 
+std::vector<AxisLabel> PROBLABELS(const GraphicsState& g, float ylo, float yhi, int rows) {
+    const float sy = yhi - ylo;
+    const int cs = std::max(1, int(g.colour.char_size));
+    const int gap = std::max(2, cs / 2); // the least free space between two labels of a row
+    const float world_per_pixel =
+        g.viewport.yrange > 0 ? g.window.yrange / g.viewport.yrange : 0.0f;
+    rows = std::max(1, rows);
+    // The labelled entries of the table (every other one), the middle and the ends placed
+    // first so that crowding moves or drops the labels in between rather than those.
+    constexpr int ORDER[7] = {6, 0, 12, 2, 10, 4, 8};
+    std::vector<AxisLabel> labels;
+    for (const int i : ORDER) {
+        AxisLabel l;
+        l.x = PROBIT(PROBAXIS_P[i]);
+        l.text = std::to_string(int(std::lround(PROBAXIS_P[i] * 100)));
+        int centre;
+        GWTOVX(g, l.x, centre);
+        const int width = int(l.text.size()) * cs;
+        l.px1 = centre - width / 2;
+        l.px2 = l.px1 + width - 1;
+        // The first row where it keeps clear of every label already there; a label that fits
+        // on none is left out.
+        int row = 0;
+        for (; row < rows; ++row) {
+            const bool clear = std::none_of(labels.begin(), labels.end(), [&](const AxisLabel& o) {
+                return o.row == row && l.px1 <= o.px2 + gap && o.px1 <= l.px2 + gap;
+            });
+            if (clear) break;
+        }
+        if (row == rows) continue;
+        l.row = row;
+        l.y = ylo - 0.03f * sy - float(row * LABEL_PITCH(g)) * world_per_pixel;
+        GWTOVY(g, l.y, l.py1);
+        l.py2 = l.py1 - cs + 1;
+        labels.push_back(l);
+    }
+    std::sort(labels.begin(), labels.end(),
+              [](const AxisLabel& a, const AxisLabel& b) { return a.x < b.x; });
+    return labels;
+}
+
 void PROBAXIS(Unisum& u, float xlo, float xhi, float ylo, float yhi, float ytick,
               const std::string& main, const std::string& sub, const std::string& xcaption) {
     GraphicsState& g = u.gs;
     const float sx = xhi - xlo, sy = yhi - ylo;
+    const bool cga = u.dev.adapter_class == kClassCga;
+    const float aspect = cga                                     ? 0.4166667f
+                         : u.dev.adapter_class == kClassHercules ? 0.6444445f
+                                                                 : 0.7291667f;
+    const float mid = xlo + sx / 2, span = sy * aspect;
+    const int cs = std::max(1, int(g.colour.char_size));
+    const float world_per_pixel =
+        g.viewport.yrange > 0 ? g.window.yrange / g.viewport.yrange : 0.0f;
+
+    // The X caption's place, and whether a second row of labels fits above it with the
+    // caption still on the screen (pixel row 1 up, inside the border).
+    float caption = ylo - span * (cga ? 0.235f : 0.175f);
+    int caption_top, first_row;
+    GWTOVY(g, caption, caption_top);
+    GWTOVY(g, ylo - 0.03f * sy, first_row);
+    const int lowered = std::min(caption_top, first_row - LABEL_PITCH(g) - cs - 2);
+    const int rows = lowered - cs + 1 >= 2 ? 2 : 1;
+
     DRAWRECT(g, xlo, xhi, ylo, yhi);
     GTXJUST(g, 6);
-    for (int i = 0; i < 13; i += 2) {
-        const float x = PROBIT(PROBAXIS_P[i]);
-        GMOVE(g, x, ylo);
-        GDRAW(g, x, ylo - 0.02f * sy);
-        text_at(g, x, ylo - 0.03f * sy, std::to_string(int(std::lround(PROBAXIS_P[i] * 100))));
+    const std::vector<AxisLabel> labels = PROBLABELS(g, ylo, yhi, rows);
+    int lowest = first_row; // top pixel row of the labels' lowest row
+    for (const AxisLabel& l : labels) {
+        GMOVE(g, l.x, ylo);
+        GDRAW(g, l.x, ylo - 0.02f * sy);
+        text_at(g, l.x, l.y, l.text);
+        lowest = std::min(lowest, l.py1);
     }
+    // The caption hangs below the lowest row of labels, a few pixels clear of it.
+    const int clear = lowest - cs - 2;
+    if (caption_top > clear) caption -= float(caption_top - clear) * world_per_pixel;
+
     fortio::FixedText<8> format;
     FMTLABEL(ytick, format, 9);
     GTXJUST(g, 8);
@@ -152,17 +221,12 @@ void PROBAXIS(Unisum& u, float xlo, float xhi, float ylo, float yhi, float ytick
         GDRAW(g, xlo - 0.01f * sx, y);
         text_at(g, xlo - 0.02f * sx, y, left(fortio::write(format.view(), {y})));
     }
-    // Captions where the plot frame of the other screens puts them.
-    const bool cga = u.dev.adapter_class == kClassCga;
-    const float aspect = cga                                     ? 0.4166667f
-                         : u.dev.adapter_class == kClassHercules ? 0.6444445f
-                                                                 : 0.7291667f;
-    const float mid = xlo + sx / 2, span = sy * aspect;
+    // Titles where the plot frame of the other screens puts them.
     GTXJUST(g, 4);
     text_at(g, mid, yhi + span * (cga ? 0.345f : 0.255f), fortio::trim(main).substr(0, 59));
     text_at(g, mid, yhi + span * (cga ? 0.19f : 0.175f), fortio::trim(sub).substr(0, 59));
     GTXJUST(g, 6);
-    text_at(g, mid, ylo - span * (cga ? 0.235f : 0.175f), xcaption);
+    text_at(g, mid, caption, xcaption);
 }
 
 void PROBPLOT(Unisum& u) {

@@ -276,5 +276,45 @@ TEST(Plots, ProbabilityPlotCrosses) {
     EXPECT_EQ(pic.at(PROBIT(0.5f), 0), p.u->dev.plot_colour(1)); // the frame's bottom at 0
 }
 
+TEST(Plots, ProbabilityAxisLabelsStayApart) {
+    Program p("{dump prob} \"q\"");
+    p.store({1, 4, 6, 9});
+    UNISTATS(*p.u, false);
+    p.u->hdr.nvar = 1;
+    p.u->hdr.names[0] = "V";
+    graphics::GRDEVSETUP(p.u->dev);
+    PROBPLOT(*p.u);
+    const auto png = platform::read_png(p.folder.path + "/prob.png");
+    ASSERT_TRUE(png);
+    ASSERT_EQ(png->width, 640);
+    float ylo = p.u->st.min, yhi = p.u->st.max, ytick;
+    int count;
+    NICELIM6(ylo, yhi, ytick, count);
+    const std::vector<AxisLabel> labels = PROBLABELS(p.u->gs, ylo, yhi, 2);
+    // Every percentage of the axis is labelled, in order, under its tick.
+    std::vector<std::string> texts;
+    for (const AxisLabel& l : labels)
+        texts.push_back(l.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"1", "10", "30", "50", "70", "90", "99"}));
+    // No two labels touch: boxes on one row keep a few pixels between them, and rows are apart.
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const AxisLabel &a = labels[i], &b = labels[j];
+            const bool apart_x = a.px2 + 3 < b.px1 || b.px2 + 3 < a.px1;
+            const bool apart_y = a.py2 > b.py1 + 1 || b.py2 > a.py1 + 1;
+            EXPECT_TRUE(apart_x || apart_y) << a.text << " and " << b.text;
+        }
+    // Each label is drawn inside its box.
+    for (const AxisLabel& l : labels) {
+        int lit = 0;
+        for (int x = l.px1; x <= l.px2; ++x)
+            for (int y = l.py2; y <= l.py1; ++y) {
+                const uint8_t* c = png->at(x, png->height - 1 - y);
+                lit += c[0] != 0 || c[1] != 0 || c[2] != 0;
+            }
+        EXPECT_GT(lit, 0) << l.text;
+    }
+}
+
 } // namespace
 } // namespace sorvan::unisum
