@@ -28,7 +28,10 @@ class ByteWriter {
     void i32(int32_t v);
     void f32(float v);
     void text(std::string_view s, std::size_t width); // cut or blank-padded to width bytes
-    void raw(std::span<const uint8_t> b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
+    void raw(std::span<const uint8_t> b) {
+        for (uint8_t c : b) // byte by byte: g++ 12 misreads a range insert into an empty buffer
+            bytes_.push_back(c);
+    }
 
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     std::vector<uint8_t>& bytes() { return bytes_; }
