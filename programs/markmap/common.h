@@ -6,6 +6,7 @@
 // library also calls sorvan_link_ncar(<target>).
 #pragma once
 
+#include "engine/declare.h"
 #include "engine/defaults.h"
 #include "engine/form.h"
 #include "fortio/fixed_text.h"
@@ -72,5 +73,8 @@ void APPLYLINE(std::string_view line, char axis, int32_t k);
 
 // A border round the whole metacode square.
 void PLOTFRAME(plotlib::PlotPackage& p);
+
+// The tick parameter and title fields of the graph options screen, the same in both programs.
+void TICKTITLES(engine::FormBuilder& b);
 
 } // namespace sorvan::markmap

@@ -19,8 +19,6 @@ using engine::numbers;
 using engine::PLAIN;
 using engine::prompt_help;
 
-const std::string PM = "\xF1"; // the plus-minus sign of the screen's code page
-
 // A menu item's help: its line under the menu and its panel beside the fields.
 Help item_help(const char* line, std::vector<const char*> panel) {
     std::vector<HelpLine> l = {{23, 2, 0, line}};
@@ -204,48 +202,9 @@ void graph_screen(FormBuilder& b) {
         .toggle("AXES", 4, 3, 30, PLAIN, {"MIN X", "BG MENU", "MIN X", 0, 0},
                 {"Half", "Full", "Grid"}, prompt_help("Select axis style (use <space> bar)"));
 
-    const std::vector<std::string> types = {"   None   ", PM + " Base*k ", PM + "Base*10^k",
-                                            PM + " Base^k ", "   Auto   "};
-    const std::vector<std::string> labels = {" Auto ", " None ", "Scien.", "Expon.", "No-Exp"};
-    b.real("TIC BAS X", 10, 5, 54, PLAIN, {"TIC TYP X", "BG MENU", "TIC TYP X", 0, "TIC BAS Y"},
-           prompt_help("Enter base value for spacing major tick marks along axis"))
-        .real("TIC BAS Y", 10, 5, 66, PLAIN, {"TIC TYP Y", "BG MENU", "TIC TYP Y", "TIC BAS X", 0},
-              prompt_help("Enter base value for spacing major tick marks along axis"))
-        .toggle(
-            "TIC TYP X", 10, 6, 54, PLAIN, {"TIC LAB X", "TIC BAS X", "TIC LAB X", 0, "TIC TYP Y"},
-            types,
-            prompt_help("Select where major tick marks are placed along axis  (use <space> bar)"))
-        .toggle("TIC TYP Y", 10, 6, 66, PLAIN,
-                {"TIC LAB Y", "TIC BAS Y", "TIC LAB Y", "TIC TYP X", 0}, types,
-                prompt_help("Select type of tic spacing  (use <space> bar)"))
-        .toggle("TIC LAB X", 6, 7, 56, PLAIN,
-                {"TIC FRC X", "TIC TYP X", "TIC FRC X", 0, "TIC LAB Y"}, labels,
-                prompt_help("Select type of tic labeling  (use <space> bar)"))
-        .toggle("TIC LAB Y", 6, 7, 68, PLAIN,
-                {"TIC FRC Y", "TIC TYP Y", "TIC FRC Y", "TIC LAB X", 0}, labels,
-                prompt_help("Select type of tic labeling  (use <space> bar)"))
-        .real("TIC FRC X", 10, 8, 54, PLAIN,
-              {"TIC EXP X", "TIC LAB X", "TIC EXP X", 0, "TIC FRC Y"},
-              prompt_help("Enter the number of decimal places"))
-        .real("TIC FRC Y", 10, 8, 66, PLAIN,
-              {"TIC EXP Y", "TIC LAB Y", "TIC EXP Y", "TIC FRC X", 0},
-              prompt_help("Enter the number of decimal places"))
-        .real("TIC EXP X", 10, 9, 54, PLAIN, {"TIC BAS Y", "TIC FRC X", "BG MENU", 0, "TIC EXP Y"},
-              prompt_help("Enter the value for the exponent"))
-        .real("TIC EXP Y", 10, 9, 66, PLAIN, {"BG MENU", "TIC FRC Y", "BG MENU", "TIC EXP X", 0},
-              prompt_help("Enter the value for the exponent"))
-        .text("TITLE", 60, 13, 17, PLAIN, {"SUBTITLE1", "BG MENU", "SUBTITLE1", 0, 0},
-              prompt_help("Enter title  (up to 60 characters)"))
-        .text("SUBTITLE1", 60, 14, 17, PLAIN, {"SUBTITLE2", "TITLE", "SUBTITLE2", 0, 0},
-              prompt_help("Enter subtitle  (up to 60 characters)"))
-        .text("SUBTITLE2", 60, 15, 17, PLAIN, {"X LABEL", "SUBTITLE1", "X LABEL", 0, 0},
-              prompt_help("Enter subtitle  (up to 60 characters)"))
-        .text("X LABEL", 60, 17, 17, PLAIN, {"Y LABEL", "SUBTITLE2", "Y LABEL", 0, 0},
-              prompt_help("Enter label for X axis  (up to 60 characters)"))
-        .text("Y LABEL", 60, 18, 17, PLAIN, {"BG MENU", "X LABEL", "BG MENU", 0, 0},
-              prompt_help("Enter label for Y axis  (up to 60 characters)"))
-        .real("MIN X", 13, 7, 10, PLAIN, {"MAX X", "AXES", "MAX X", 0, "MIN Y"},
-              prompt_help("Enter the minimum X value (up to 10 digits)"))
+    TICKTITLES(b);
+    b.real("MIN X", 13, 7, 10, PLAIN, {"MAX X", "AXES", "MAX X", 0, "MIN Y"},
+           prompt_help("Enter the minimum X value (up to 10 digits)"))
         .real("MIN Y", 13, 7, 26, PLAIN, {"MAX Y", "AXES", "MAX Y", "MIN X", 0},
               prompt_help("Enter the minimum Y value (up to 10 digits)"))
         .real("MAX X", 13, 8, 10, PLAIN, {"MIN Y", "MIN X", "BG MENU", 0, "MAX Y"},
